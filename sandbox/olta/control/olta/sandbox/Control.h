@@ -1,0 +1,325 @@
+#pragma once
+// Test and host control of the platform sandbox: what happened (records), what exists (builders) and
+// what fails (fault switches). The library never includes this header.
+#include <olta/Any.h>
+#include <olta/Color.h>
+#include <olta/ICommand.h>
+#include <olta/IDocument.h>
+#include <olta/IUiDocumentViewManager.h>
+#include <olta/Journal.h>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QObject;
+class QEvent;
+class QWidget;
+
+namespace olta {
+class IApplicationWindow;
+}
+
+namespace olta::sandbox {
+
+// ---- records --------------------------------------------------------------------------------------------
+struct WarningRecord {
+    std::string file;
+    int line = 0;
+    std::string function;
+    std::wstring message;
+};
+const std::vector<WarningRecord>& warnings();
+// Whether a warning with exactly this message was written (by this function, when one is given).
+bool hasWarning(const std::wstring& message, const std::string& function = {});
+std::size_t warningCount(const std::wstring& message);
+// Prints every warning to stderr as it is written (the host sets it).
+void setEchoWarnings(bool echo);
+
+struct AssertRecord {
+    std::string expression;
+    std::string file;
+    int line = 0;
+    std::string function;
+    bool throughHelper = false;  // AssertHelper (assertions enabled) rather than DumpAssertToLog
+};
+const std::vector<AssertRecord>& assertions();
+void setAssertEnabled(bool enabled);  // false after reset
+
+struct TranslationRecord {
+    std::wstring domain;
+    std::wstring text;
+};
+const std::vector<TranslationRecord>& translations();
+// Translations that Translate gives for a domain from now on (replaces the domain's table).
+void loadTranslationTable(const std::wstring& domain, const std::map<std::wstring, std::wstring>& table);
+
+struct CommandCall {
+    enum class Kind { Find, Send, SendWithParameters };
+    Kind kind = Kind::Find;
+    std::wstring commandId;
+    CommandParameters parameters;
+    bool found = false;  // the command was registered
+};
+const std::vector<CommandCall>& commandCalls();
+// Commands that really ran (ExecuteCommand called), in order, with their parameters.
+const std::vector<CommandCall>& commandsExecuted();
+
+// A command whose execution runs a function of the test or the host.
+class FunctionCommand : public CommandBase {
+public:
+    using Body = std::function<OwnerPtr<IAction>(const CommandParameters&)>;
+    FunctionCommand(const std::wstring& id, Body body);
+    OwnerPtr<IAction> ExecuteCommand(const CommandParameters& parameters) override;
+    bool IsEnabled() const override { return enabled; }
+    bool IsVisible() const override { return visible; }
+    bool HasCommandData() const override { return hasCommandData; }
+
+    bool enabled = true;
+    bool visible = true;
+    bool hasCommandData = false;
+
+private:
+    Body m_body;
+};
+// Registers a FunctionCommand with the command manager and answers it (null when the id is taken).
+FunctionCommand* registerCommand(const std::wstring& id, FunctionCommand::Body body = {});
+
+// An action that the tests make current.
+class TestAction : public IAction {
+public:
+    TestAction(std::wstring commandId, std::wstring textForView)
+        : m_commandId(std::move(commandId)), m_text(std::move(textForView)) {}
+    std::wstring GetCommandId() const override { return m_commandId; }
+    std::wstring GetTextForView() const override { return m_text; }
+
+private:
+    std::wstring m_commandId;
+    std::wstring m_text;
+};
+// The current action (IActionManager::CurrentAction); null clears it. Also set by a command that returns one.
+void setCurrentAction(OwnerPtr<IAction> action);
+
+struct JournalRecord {
+    std::wstring commandName;
+    CommandParameters parameters;
+    bool started = false;  // StartRecordCommand rather than RecordCommand
+};
+const std::vector<JournalRecord>& journalRecords();
+const std::vector<IJournalRecordEventReceiver*>& journalReceivers();
+void setInReplay(bool inReplay);
+
+// The journal's recording of user-interface events: while on, every mouse, key and focus event reaching a
+// widget is offered to the registered receivers and recorded unless one of them leaves it out.
+struct UiEventRecord {
+    std::string objectName;
+    std::string className;
+    int eventType = 0;
+};
+void setUiRecording(bool on);
+const std::vector<UiEventRecord>& uiEventRecords();
+
+// Wraps a Qt object or event, or any other value, as the journal hands it to its receiver.
+class UIObject : public IUIObject {
+public:
+    explicit UIObject(Any value) : m_value(std::move(value)) {}
+    Any GetObject() const override { return m_value; }
+
+private:
+    Any m_value;
+};
+class UIEvent : public IUIEvent {
+public:
+    explicit UIEvent(Any value) : m_value(std::move(value)) {}
+    Any GetEvent() const override { return m_value; }
+
+private:
+    Any m_value;
+};
+
+// Calls on platform services that the library makes and that have no other visible effect.
+struct PlatformCalls {
+    int documentManagerApplicationEvent2 = 0;
+    std::vector<int> uiManagerApplicationEvent3;     // the arguments
+    std::vector<IUiDocument*> editModeUiDocumentEvent4;
+    std::vector<IUiDocument*> editModeUiDocumentEvent6;
+    int commandLineArgumentReads = 0;
+    std::vector<bool> updateViewArguments;           // IUiDocument::UpdateView
+    std::vector<int> activateUiViewRequests;         // view ids
+    std::vector<std::pair<int, int>> activateUiDocumentRequests;
+    std::vector<int> closeUiViewRequests;
+    std::vector<int> closeUiDocumentRequests;
+};
+const PlatformCalls& platformCalls();
+
+// ---- builders -------------------------------------------------------------------------------------------
+class Document;
+class ModelView;
+class UiDocument;
+class UiView;
+
+class BasicInformation : public IElementBasicInformation {
+public:
+    explicit BasicInformation(std::wstring name) : m_name(std::move(name)) {}
+    std::wstring GetName() const override { return m_name; }
+    void setName(std::wstring name) { m_name = std::move(name); }
+
+private:
+    std::wstring m_name;
+};
+
+class ModelView : public IModelView {
+public:
+    ModelView(Document* document, ElementId id, std::wstring name, BuiltInViewType type, std::wstring typeName);
+    ElementId GetElementId() const override { return m_id; }
+    std::wstring GetName() const override { return m_name; }
+    std::wstring GetViewTypeName() const override { return m_typeName; }
+    BuiltInViewType GetViewType() const override { return m_type; }
+    const IElementBasicInformation* GetBasicInformation() const override { return m_basic.get(); }
+    IDocument* GetDocument() const override;
+    IModelViewEvent* GetModelViewEvent() override { return m_eventAbsent ? nullptr : &m_event; }
+
+    // Raises model-view event 2 (renamed).
+    void rename(std::wstring name);
+    void setBasicInformation(std::unique_ptr<BasicInformation> info) { m_basic = std::move(info); }
+    void setEventAbsent(bool absent) { m_eventAbsent = absent; }
+    IModelViewEvent& event() { return m_event; }
+
+private:
+    Document* m_document;
+    ElementId m_id;
+    std::wstring m_name;
+    BuiltInViewType m_type;
+    std::wstring m_typeName;
+    std::unique_ptr<BasicInformation> m_basic;
+    IModelViewEvent m_event;
+    bool m_eventAbsent = false;
+};
+
+class Document : public IDocument {
+public:
+    explicit Document(std::wstring name);
+    std::wstring GetName() const override { return m_name; }
+    bool IsModified() const override { return m_modified; }
+    std::vector<IModelView*> GetModelViews() const override;
+    IModelView* GetModelViewById(const ElementId& id) const override;
+
+    // Basic information named like the view is made with it.
+    ModelView* addModelView(const std::wstring& name, BuiltInViewType type, const std::wstring& typeName);
+    // Raises document event 3 (renamed).
+    void rename(std::wstring name);
+    void setModified(bool modified) { m_modified = modified; }
+
+private:
+    std::wstring m_name;
+    bool m_modified = false;
+    std::vector<std::unique_ptr<ModelView>> m_modelViews;
+};
+
+// Documents live until reset (or until the test destroys them with destroyDocument).
+Document* createDocument(const std::wstring& name);
+void destroyDocument(Document* document);
+
+class CanvasOption : public ICanvasOption {
+public:
+    bool GetFlag() const override { return m_flag; }
+    void SetFlag(bool value, bool notify) override;
+    int setterCalls = 0;
+    bool lastNotify = false;
+
+private:
+    bool m_flag = false;
+};
+
+class Canvas : public ICanvas {
+public:
+    void SetBackgroundColor(const Color& color) override { m_background = color; ++backgroundSets; }
+    Color GetBackgroundColor() const override { return m_background; }
+    ICanvasOption* GetCanvasOption() override { return m_optionAbsent ? nullptr : &m_option; }
+    void setOptionAbsent(bool absent) { m_optionAbsent = absent; }
+    CanvasOption& option() { return m_option; }
+    int backgroundSets = 0;
+
+private:
+    Color m_background;
+    CanvasOption m_option;
+    bool m_optionAbsent = false;
+};
+
+// The UI-document manager's objects. A UI view is a real widget, so that its native window id finds it.
+class UiView;
+class UiDocument : public IUiDocument {
+public:
+    UiDocument(int id, IDocument* document);
+    ~UiDocument() override;
+    int GetId() const override { return m_id; }
+    IDocument* GetDocument() const override { return m_document; }
+    std::vector<IUiView*> GetAllUiViews() const override;
+    void UpdateView(bool force) override;
+
+    std::vector<UiView*> views() const;
+
+private:
+    friend class UiDocumentViewManagerImpl;
+    int m_id;
+    IDocument* m_document;
+    std::vector<UiView*> m_views;          // listed views, in creation order
+    UiView* m_lastActiveView = nullptr;
+};
+
+// Opens a UI document of the document with a first view of the model view, as the platform does:
+// UI-document 0, UI-view 0 (before the document lists it), then activation (UI-document 1, UI-view 2),
+// after deactivating what was active. Null when the manager refuses.
+UiDocument* openUiDocument(IDocument* document, IModelView* firstView, const std::wstring& tag = {});
+// Opens another view of an open UI document (UI-view 0, then its activation).
+UiView* openUiView(IUiDocument* uiDocument, IModelView* modelView, const std::wstring& tag = {});
+// The view's widget, as the manager made it.
+QWidget* widgetOf(IUiView* view);
+Canvas* canvasOf(IUiView* view);
+// Closes every UI document, raising the events, and destroys every document.
+void closeEverything();
+
+void addCloseHandler(IUiDocumentCloseHandler* handler);  // not owned; null entries are kept
+void removeCloseHandler(IUiDocumentCloseHandler* handler);
+
+void setCommandLineArguments(const std::vector<std::wstring>& arguments);
+void setBehaviorConfigValue(const std::wstring& recordName, const std::wstring& value);
+
+// Raises an event on the platform's own sources (no-op when the source is absent).
+void raiseApplicationEvent(int type);
+void raiseDocumentEvent(int type, IDocument* document);
+void raiseUiDocumentEvent(int type, IUiDocument* uiDocument);
+void raiseUiViewEvent(int type, IUiView* uiView);
+void raiseSelectionChange(int type = 0);
+
+// ---- fault switches -------------------------------------------------------------------------------------
+enum class Service {
+    Application,
+    DocumentManager,
+    UiDocumentViewManager,
+    UiManager,
+    UiEditModeManager,
+    Selection,
+    CommandManager,
+};
+void setServiceAbsent(Service service, bool absent);
+
+enum class EventSourceKind { Application, Document, UiDocument, UiView, SelectionChange };
+void setEventSourceAbsent(EventSourceKind source, bool absent);
+// The handlers that a source holds now (empty when it is absent).
+std::size_t handlerCount(EventSourceKind source);
+bool hasHandler(EventSourceKind source, const void* handler);
+
+enum class Request { CreateUiView, ActivateUiView, ActivateUiDocument, CloseUiView, CloseUiDocument, OpenUiDocument };
+// A refused request answers failure (or null) and raises nothing.
+void setRefused(Request request, bool refused);
+void setJournalDataCreationFails(bool fails);
+// Views created from now on get no canvas.
+void setCanvasAbsent(bool absent);
+
+// Clears every record and switch, closes what is open and forgets the current action and the window.
+void reset();
+
+} // namespace olta::sandbox

@@ -1,0 +1,48 @@
+#pragma once
+#include <algorithm>
+#include <vector>
+
+namespace olta {
+
+// An event source of the platform. Raising is synchronous, in the order the handlers were added; a handler
+// that is deleted from the source (or destroyed and deleted) while an event is raised is not called any more.
+template <class Handler, class Args>
+class EventSource {
+public:
+    virtual ~EventSource() = default;
+
+    bool Add(Handler* handler)
+    {
+        if (!handler || Contains(handler))
+            return false;
+        m_handlers.push_back(handler);
+        return true;
+    }
+    bool Delete(Handler* handler)
+    {
+        auto found = std::find(m_handlers.begin(), m_handlers.end(), handler);
+        if (found == m_handlers.end())
+            return false;
+        m_handlers.erase(found);
+        return true;
+    }
+    bool Contains(const Handler* handler) const
+    {
+        return std::find(m_handlers.begin(), m_handlers.end(), handler) != m_handlers.end();
+    }
+    const std::vector<Handler*>& Handlers() const { return m_handlers; }
+
+    void Raise(Args* args)
+    {
+        const std::vector<Handler*> snapshot = m_handlers;
+        for (Handler* handler : snapshot) {
+            if (Contains(handler))
+                handler->On(args);
+        }
+    }
+
+private:
+    std::vector<Handler*> m_handlers;
+};
+
+} // namespace olta

@@ -1,0 +1,93 @@
+#pragma once
+#include <olta/ElementId.h>
+#include <olta/Event.h>
+#include <olta/WeakReferenceable.h>
+#include <string>
+#include <vector>
+
+namespace olta {
+
+class IDocument;
+class IModelView;
+
+enum class BuiltInViewType : int { Plan = 0, Elevation = 1, View3D = 2, Section = 3, Drafting = 4 };
+
+class IElementBasicInformation {
+public:
+    virtual ~IElementBasicInformation() = default;
+    virtual std::wstring GetName() const = 0;
+};
+
+class IModelViewEventArgs {
+public:
+    IModelViewEventArgs(int type, IModelView* modelView) : m_type(type), m_modelView(modelView) {}
+    virtual ~IModelViewEventArgs() = default;
+    virtual int GetType() const { return m_type; }
+    virtual IModelView* GetModelView() const { return m_modelView; }
+
+private:
+    int m_type;
+    IModelView* m_modelView;
+};
+
+// Model-view handlers carry no type identity of their own.
+class IModelViewEventHandler : public WeakReferenceable {
+public:
+    virtual void On(IModelViewEventArgs* args) = 0;
+};
+
+class IModelViewEvent : public EventSource<IModelViewEventHandler, IModelViewEventArgs> {};
+
+class IModelView {
+public:
+    virtual ~IModelView() = default;
+    virtual ElementId GetElementId() const = 0;
+    virtual std::wstring GetName() const = 0;
+    virtual std::wstring GetViewTypeName() const = 0;
+    virtual BuiltInViewType GetViewType() const = 0;
+    // Null when the view has no basic information.
+    virtual const IElementBasicInformation* GetBasicInformation() const = 0;
+    virtual IDocument* GetDocument() const = 0;
+    // Null when the model view offers no events.
+    virtual IModelViewEvent* GetModelViewEvent() = 0;
+};
+
+class IDocument {
+public:
+    virtual ~IDocument() = default;
+    virtual std::wstring GetName() const = 0;
+    virtual bool IsModified() const = 0;
+    virtual std::vector<IModelView*> GetModelViews() const = 0;
+    virtual IModelView* GetModelViewById(const ElementId& id) const = 0;
+};
+
+class IDocumentEventArgs {
+public:
+    IDocumentEventArgs(int type, IDocument* document) : m_type(type), m_document(document) {}
+    virtual ~IDocumentEventArgs() = default;
+    virtual int GetType() const { return m_type; }
+    virtual IDocument* GetDocument() const { return m_document; }
+
+private:
+    int m_type;
+    IDocument* m_document;
+};
+
+class IDocumentEventHandler : public IObject {
+public:
+    virtual void On(IDocumentEventArgs* args) = 0;
+};
+
+class IDocumentEvent : public EventSource<IDocumentEventHandler, IDocumentEventArgs> {};
+
+class IDocumentManager {
+public:
+    static IDocumentManager* Get();
+    virtual ~IDocumentManager() = default;
+    virtual IDocumentEvent* GetDocumentEvent() = 0;
+    virtual std::vector<IDocument*> GetAllDocuments() const = 0;
+    // The platform's own follow-up of application event 2.
+    virtual void OnApplicationEvent2() = 0;
+};
+
+} // namespace olta

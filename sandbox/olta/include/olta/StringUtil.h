@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace olta {
+
+class StringUtil {
+public:
+    static bool StartWith(const std::wstring& text, const std::wstring& prefix);
+    // UTF-8 <-> wide.
+    static std::wstring ToWString(const std::string& text);
+    static std::string ToString(const std::wstring& text);
+};
+
+// What the file system says of a path when the record is made.
+class FileInfo {
+public:
+    explicit FileInfo(const std::wstring& path);
+
+    bool m_exists = false;
+    bool m_isDirectory = false;
+    std::wstring m_path;
+};
+
+} // namespace olta

@@ -1,0 +1,58 @@
+#pragma once
+// Test and host control of the framework sandbox. The library never includes this header.
+#include <kest/NotificationCenter.h>
+#include <kest/WorkBench.h>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace kest::sandbox {
+
+// Every record sent through the centre, copied while it was alive (records die when send returns).
+struct SentRecord {
+    int channel = 0;
+    std::string kind;          // the record's ObjectKind
+    std::wstring summary;      // its fields, "name=value" joined by "; ", for the records the sandbox knows
+};
+const std::vector<SentRecord>& sentRecords();
+std::vector<SentRecord> sentRecords(int channel, const std::string& kind = {});
+
+// Every stage set on any work bench, in order.
+const std::vector<EWorkStage>& workStageHistory();
+
+struct FrameworkCalls {
+    int refreshStatus = 0;
+    int showMaximized = 0;
+    int showMinimized = 0;
+    int activateWindow = 0;
+    int initialize = 0;
+    int showPreferenceSettingDialog = 0;
+};
+const FrameworkCalls& frameworkCalls();
+
+// Work benches built from now on have (or lack) a title bar, and title bars a project drop-down.
+void setTitleBarAbsent(bool absent);
+void setProjectDropdownAbsent(bool absent);
+
+// A receiver of one channel that keeps what it is sent and may answer it; leaves the channel when destroyed.
+class Receiver : public INotificationCenterEventHandler {
+public:
+    using Answer = std::function<void(INotificationCenterEventArgs*)>;
+    explicit Receiver(int channel, Answer answer = {});
+    ~Receiver() override;
+    void onEvent(INotificationCenterEventArgs* args) override;
+    const std::vector<std::string>& kinds() const { return m_kinds; }
+
+private:
+    int m_channel;
+    Answer m_answer;
+    std::vector<std::string> m_kinds;
+};
+
+// Clears the records and the switches.
+void reset();
+
+} // namespace kest::sandbox
