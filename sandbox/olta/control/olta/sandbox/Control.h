@@ -318,6 +318,8 @@ void setRefused(Request request, bool refused);
 void setJournalDataCreationFails(bool fails);
 // Views created from now on get no canvas.
 void setCanvasAbsent(bool absent);
+// Canvases of views created from now on have no options.
+void setCanvasOptionAbsent(bool absent);
 
 // Clears every record and switch, closes what is open and forgets the current action and the window.
 void reset();

@@ -1,0 +1,38 @@
+#include "SampleProject.h"
+
+#include <olta/IDocument.h>
+#include <olta/sandbox/Control.h>
+
+#include <iostream>
+
+namespace host {
+
+namespace {
+
+// A document with a plan, an elevation and a 3D view, opened with its plan as the first view.
+void openSampleProject(const std::wstring& kind)
+{
+    olta::sandbox::Document* document = olta::sandbox::createDocument(kind == L"Project" ? L"示例项目" : L"示例族");
+    olta::sandbox::ModelView* plan = document->addModelView(L"标高 1", olta::BuiltInViewType::Plan, L"楼层平面");
+    document->addModelView(L"东", olta::BuiltInViewType::Elevation, L"立面");
+    document->addModelView(L"三维", olta::BuiltInViewType::View3D, L"三维视图");
+    if (!olta::sandbox::openUiDocument(document, plan))
+        std::wcerr << L"kest-sandbox: the sample project could not be opened\n";
+}
+
+} // namespace
+
+void registerProjectCommands()
+{
+    olta::sandbox::registerCommand(L"zvNewProjectCmd", [](const olta::CommandParameters& parameters) {
+        const auto what = parameters.find(L"NewWhat");
+        openSampleProject(what == parameters.end() ? std::wstring() : what->second.AsString());
+        return olta::OwnerPtr<olta::IAction>();
+    });
+    olta::sandbox::registerCommand(L"zvOpenProjectCmd", [](const olta::CommandParameters&) {
+        openSampleProject(L"Project");
+        return olta::OwnerPtr<olta::IAction>();
+    });
+}
+
+} // namespace host

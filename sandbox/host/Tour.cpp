@@ -1,0 +1,77 @@
+#include "Tour.h"
+
+#include "KestMainWindow.h"
+
+#include <kest/WorkBench.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QPixmap>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace host {
+
+namespace {
+
+struct Step {
+    const char* picture;
+    std::function<bool()> act;  // false: the step could not be done
+};
+
+QMainWindow* benchWindow()
+{
+    kest::WorkBench* bench = kest::KestMainWindow::workBench();
+    return bench ? bench->qtWidget() : nullptr;
+}
+
+bool click(const char* objectName)
+{
+    QMainWindow* window = benchWindow();
+    auto* button = window ? window->findChild<QAbstractButton*>(QString::fromLatin1(objectName)) : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "tour: no button %s\n", objectName);
+        return false;
+    }
+    button->click();
+    return true;
+}
+
+bool save(const QString& directory, const char* picture)
+{
+    QMainWindow* window = benchWindow();
+    if (!window)
+        return false;
+    QCoreApplication::processEvents();
+    const QString path = QDir(directory).filePath(QString::fromLatin1(picture));
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "tour: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int runTour(const QString& directory)
+{
+    if (!QDir().mkpath(directory)) {
+        std::fprintf(stderr, "tour: cannot make %s\n", qPrintable(directory));
+        return 2;
+    }
+    const std::vector<Step> steps = {
+        {"01-welcome.png", [] { return true; }},
+        {"02-new-project.png", [] { return click("kest.WelcomePanel.newDocument"); }},
+    };
+    for (const Step& step : steps) {
+        if (!step.act() || !save(directory, step.picture))
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace host

@@ -1,0 +1,124 @@
+// The documents and model views that tests and the host build.
+#include "SandboxState.h"
+
+#include <memory>
+
+namespace olta::sandbox {
+
+namespace {
+
+struct DocumentStore {
+    std::vector<std::unique_ptr<Document>> documents;  // creation order
+    std::int64_t nextElementId = 1;
+};
+
+DocumentStore& store()
+{
+    static auto* s_store = new DocumentStore;
+    return *s_store;
+}
+
+} // namespace
+
+ModelView::ModelView(Document* document, ElementId id, std::wstring name, BuiltInViewType type, std::wstring typeName)
+    : m_document(document), m_id(id), m_name(std::move(name)), m_type(type), m_typeName(std::move(typeName))
+{
+}
+
+IDocument* ModelView::GetDocument() const { return m_document; }
+
+void ModelView::rename(std::wstring name)
+{
+    m_name = std::move(name);
+    // The basic information is the element's name as the platform stores it, so it follows.
+    if (m_basic)
+        m_basic->setName(m_name);
+    if (!m_eventAbsent) {
+        IModelViewEventArgs args(2, this);
+        m_event.Raise(&args);
+    }
+}
+
+Document::Document(std::wstring name) : m_name(std::move(name)) {}
+
+std::vector<IModelView*> Document::GetModelViews() const
+{
+    std::vector<IModelView*> views;
+    views.reserve(m_modelViews.size());
+    for (const auto& view : m_modelViews)
+        views.push_back(view.get());
+    return views;
+}
+
+IModelView* Document::GetModelViewById(const ElementId& id) const
+{
+    for (const auto& view : m_modelViews) {
+        if (view->GetElementId() == id)
+            return view.get();
+    }
+    return nullptr;
+}
+
+ModelView* Document::addModelView(const std::wstring& name, BuiltInViewType type, const std::wstring& typeName)
+{
+    auto view = std::make_unique<ModelView>(this, ElementId(store().nextElementId++), name, type, typeName);
+    view->setBasicInformation(std::make_unique<BasicInformation>(name));
+    m_modelViews.push_back(std::move(view));
+    return m_modelViews.back().get();
+}
+
+void Document::rename(std::wstring name)
+{
+    m_name = std::move(name);
+    raiseDocumentEvent(3, this);
+}
+
+Document* createDocument(const std::wstring& name)
+{
+    store().documents.push_back(std::make_unique<Document>(name));
+    return store().documents.back().get();
+}
+
+void destroyDocument(Document* document)
+{
+    if (!document)
+        return;
+    detail::closeUiDocumentsOf(document);
+    auto& documents = store().documents;
+    for (auto it = documents.begin(); it != documents.end(); ++it) {
+        if (it->get() == document) {
+            std::unique_ptr<Document> doomed = std::move(*it);
+            documents.erase(it);
+            return;
+        }
+    }
+}
+
+void CanvasOption::SetFlag(bool value, bool notify)
+{
+    m_flag = value;
+    lastNotify = notify;
+    ++setterCalls;
+}
+
+namespace detail {
+
+std::vector<IDocument*> allDocuments()
+{
+    std::vector<IDocument*> documents;
+    for (const auto& document : store().documents)
+        documents.push_back(document.get());
+    return documents;
+}
+
+void destroyAllDocuments()
+{
+    // One at a time: closing a document's UI documents runs handlers that may destroy others.
+    while (!store().documents.empty())
+        destroyDocument(store().documents.front().get());
+}
+
+void restartElementIds() { store().nextElementId = 1; }
+
+} // namespace detail
+} // namespace olta::sandbox

@@ -1,0 +1,472 @@
+// The in-memory UI-document manager: UI documents, their views, what is current, and the events of each
+// request, raised before the request returns and in the platform's order.
+#include "SandboxState.h"
+#include "UiView.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace olta::sandbox {
+
+using detail::contains;
+using detail::eraseAll;
+
+class UiDocumentViewManagerImpl final : public IUiDocumentViewManager {
+public:
+    // ---- the platform interface ----
+    IUiDocument* GetCurrentUiDocument() const override { return m_currentDocument; }
+    IUiView* GetCurrentUiView() const override { return m_currentView; }
+    std::vector<IUiDocument*> GetAllUiDocuments() const override
+    {
+        return std::vector<IUiDocument*>(m_documents.begin(), m_documents.end());
+    }
+    IUiDocument* GetUiDocumentById(int uiDocumentId) const override { return listedDocument(uiDocumentId); }
+    IUiView* GetUiViewById(int uiViewId) const override
+    {
+        for (UiDocument* document : m_documents) {
+            for (UiView* view : document->m_views) {
+                if (view->GetId() == uiViewId)
+                    return view;
+            }
+        }
+        return nullptr;
+    }
+
+    IUiView* CreateUiView(int uiDocumentId, const ElementId& modelViewId, const std::wstring& tag,
+                          IUiViewParent* parent) override
+    {
+        if (detail::refused(Request::CreateUiView))
+            return nullptr;
+        UiDocument* document = listedDocument(uiDocumentId);
+        IDocument* model = document ? document->GetDocument() : nullptr;
+        IModelView* modelView = model ? model->GetModelViewById(modelViewId) : nullptr;
+        if (!modelView)
+            return nullptr;
+        QWidget* parentWidget = parent ? QWidget::find(static_cast<WId>(parent->GetWindowId())) : nullptr;
+        return create(document, modelView, tag, parentWidget);
+    }
+
+    bool ActivateUiView(IUiView* uiView, bool /*force*/) override
+    {
+        UiView* live = liveView(uiView);
+        detail::state().platformCalls.activateUiViewRequests.push_back(live ? live->GetId() : -1);
+        UiView* view = listedView(uiView);
+        if (detail::refused(Request::ActivateUiView) || !view)
+            return false;
+        return activate(view);
+    }
+
+    bool ActivateUiDocument(int uiDocumentId, int uiViewId) override
+    {
+        detail::state().platformCalls.activateUiDocumentRequests.emplace_back(uiDocumentId, uiViewId);
+        if (detail::refused(Request::ActivateUiDocument))
+            return false;
+        UiDocument* document = listedDocument(uiDocumentId);
+        if (!document)
+            return false;
+        UiView* view = nullptr;
+        if (uiViewId == -1) {
+            view = contains(document->m_views, document->m_lastActiveView) ? document->m_lastActiveView : nullptr;
+            if (!view && !document->m_views.empty())
+                view = document->m_views.front();
+        } else {
+            for (UiView* candidate : document->m_views) {
+                if (candidate->GetId() == uiViewId)
+                    view = candidate;
+            }
+        }
+        return view && activate(view);
+    }
+
+    bool CloseUiView(IUiView* uiView) override
+    {
+        UiView* live = liveView(uiView);
+        detail::state().platformCalls.closeUiViewRequests.push_back(live ? live->GetId() : -1);
+        UiView* view = listedView(uiView);
+        if (detail::refused(Request::CloseUiView) || !view)
+            return false;
+        return closeView(view);
+    }
+
+    bool CloseUiDocument(int uiDocumentId) override
+    {
+        detail::state().platformCalls.closeUiDocumentRequests.push_back(uiDocumentId);
+        if (detail::refused(Request::CloseUiDocument))
+            return false;
+        UiDocument* document = listedDocument(uiDocumentId);
+        return document && closeDocument(document);
+    }
+
+    std::vector<IUiDocumentCloseHandler*> GetUiDocumentCloseHandlers() const override
+    {
+        return detail::state().closeHandlers;
+    }
+    IUiDocumentEvent* GetUiDocumentEvent() override
+    {
+        return detail::sourceAbsent(EventSourceKind::UiDocument) ? nullptr : &m_uiDocumentEvent;
+    }
+    IUiViewEvent* GetUiViewEvent() override
+    {
+        return detail::sourceAbsent(EventSourceKind::UiView) ? nullptr : &m_uiViewEvent;
+    }
+
+    // ---- the work behind the requests, also used by the control functions ----
+    UiDocument* open(IDocument* model, IModelView* firstView, const std::wstring& tag)
+    {
+        Scope scope(*this);
+        auto* document = new UiDocument(m_nextDocumentId++, model);
+        m_documents.push_back(document);
+        raiseDocument(0, document);
+        if (!isOpen(document))
+            return nullptr;
+        if (UiView* view = create(document, firstView, tag, nullptr))
+            activate(view);
+        return contains(m_documents, document) ? document : nullptr;
+    }
+
+    // Created (UI-view 0) before the document lists it; null when the document closed meanwhile.
+    UiView* create(UiDocument* document, IModelView* modelView, const std::wstring& tag, QWidget* parent)
+    {
+        if (!isOpen(document))
+            return nullptr;
+        Scope scope(*this);
+        auto* view = new UiView(m_nextViewId++, document, modelView, tag, !detail::state().canvasAbsent, parent);
+        m_views.push_back(view);
+        QPointer<UiView> alive(view);
+        raiseView(0, view);
+        if (!alive)
+            return nullptr;
+        if (!isOpen(document)) {
+            m_doomedViews.emplace_back(view);
+            return nullptr;
+        }
+        document->m_views.push_back(view);
+        return view;
+    }
+
+    bool activate(UiView* view)
+    {
+        if (view == m_currentView)
+            return true;
+        UiDocument* document = view->uiDocument();
+        if (contains(m_closingDocuments, document))
+            return false;
+        Scope scope(*this);
+        QPointer<UiView> alive(view);
+        if (m_currentView) {
+            raiseView(4, m_currentView);
+            if (!alive || !isListed(view))
+                return false;
+        }
+        if (m_currentDocument && m_currentDocument != document) {
+            raiseDocument(3, m_currentDocument);
+            if (!alive || !isListed(view))
+                return false;
+        }
+        m_currentDocument = document;
+        raiseDocument(1, document);
+        if (!alive || !isListed(view))
+            return false;
+        m_currentView = view;
+        document->m_lastActiveView = view;
+        raiseView(2, view);
+        return true;
+    }
+
+    bool closeView(UiView* view)
+    {
+        if (contains(m_closingViews, view))
+            return false;
+        Scope scope(*this);
+        m_closingViews.push_back(view);
+        QPointer<UiView> alive(view);
+        UiDocument* document = view->uiDocument();  // lives until the outermost request returns
+        raiseView(6, view);
+        if (!alive)
+            return true;
+        eraseAll(document->m_views, view);
+        raiseView(7, view);
+        if (!alive)
+            return true;
+        if (m_currentView == view)
+            m_currentView = nullptr;
+        if (document->m_lastActiveView == view)
+            document->m_lastActiveView = nullptr;
+        eraseAll(m_closingViews, view);
+        m_doomedViews.emplace_back(view);
+        return true;
+    }
+
+    bool closeDocument(UiDocument* document)
+    {
+        if (contains(m_closingDocuments, document))
+            return false;
+        Scope scope(*this);
+        m_closingDocuments.push_back(document);
+        const std::vector<UiView*> views = document->m_views;
+        for (UiView* view : views) {
+            if (contains(document->m_views, view))
+                closeView(view);
+        }
+        if (m_currentDocument == document) {
+            raiseDocument(3, document);
+            m_currentDocument = nullptr;
+            m_currentView = nullptr;
+        }
+        raiseDocument(5, document);
+        eraseAll(m_documents, document);
+        eraseAll(m_closingDocuments, document);
+        if (m_currentDocument == document) {
+            m_currentDocument = nullptr;
+            m_currentView = nullptr;
+        }
+        m_doomedDocuments.push_back(document);
+        return true;
+    }
+
+    void closeAll()
+    {
+        Scope scope(*this);
+        const std::vector<UiDocument*> documents = m_documents;
+        for (UiDocument* document : documents) {
+            if (contains(m_documents, document))
+                closeDocument(document);
+        }
+        // Views that never reached a document of their own go too.
+        for (UiView* view : m_views) {
+            if (!isListed(view))
+                m_doomedViews.emplace_back(view);
+        }
+    }
+
+    void closeAllOf(const IDocument* model)
+    {
+        Scope scope(*this);
+        const std::vector<UiDocument*> documents = m_documents;
+        for (UiDocument* document : documents) {
+            if (contains(m_documents, document) && document->GetDocument() == model)
+                closeDocument(document);
+        }
+    }
+
+    void forget(UiView* view)
+    {
+        eraseAll(m_views, view);
+        eraseAll(m_closingViews, view);
+        for (auto* list : {&m_documents, &m_doomedDocuments}) {
+            for (UiDocument* document : *list) {
+                eraseAll(document->m_views, view);
+                if (document->m_lastActiveView == view)
+                    document->m_lastActiveView = nullptr;
+            }
+        }
+        if (m_currentView == view)
+            m_currentView = nullptr;
+    }
+
+    void restartIds()
+    {
+        if (m_documents.empty() && m_views.empty()) {
+            m_nextDocumentId = 1;
+            m_nextViewId = 1;
+        }
+    }
+
+    // Finds by address only, so that a stale pointer is answered without being followed.
+    UiView* liveView(const IUiView* uiView) const
+    {
+        for (UiView* view : m_views) {
+            if (static_cast<const IUiView*>(view) == uiView)
+                return view;
+        }
+        return nullptr;
+    }
+    UiView* listedView(const IUiView* uiView) const
+    {
+        UiView* view = liveView(uiView);
+        return view && isListed(view) ? view : nullptr;
+    }
+    UiDocument* listedDocument(const IUiDocument* uiDocument) const
+    {
+        for (UiDocument* document : m_documents) {
+            if (static_cast<const IUiDocument*>(document) == uiDocument)
+                return document;
+        }
+        return nullptr;
+    }
+
+    void raiseDocument(int type, IUiDocument* document)
+    {
+        if (detail::sourceAbsent(EventSourceKind::UiDocument))
+            return;
+        IUiDocumentEventArgs args(type, document);
+        m_uiDocumentEvent.Raise(&args);
+    }
+    void raiseView(int type, IUiView* view)
+    {
+        if (detail::sourceAbsent(EventSourceKind::UiView))
+            return;
+        IUiViewEventArgs args(type, view);
+        m_uiViewEvent.Raise(&args);
+    }
+
+    IUiDocumentEvent m_uiDocumentEvent;
+    IUiViewEvent m_uiViewEvent;
+
+private:
+    // Closed documents and views are destroyed when the outermost request returns, so that a handler that
+    // closes something during another request never leaves that request holding a destroyed object.
+    class Scope {
+    public:
+        explicit Scope(UiDocumentViewManagerImpl& manager) : m_manager(manager) { ++m_manager.m_depth; }
+        ~Scope()
+        {
+            if (--m_manager.m_depth == 0)
+                m_manager.destroyDoomed();
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        UiDocumentViewManagerImpl& m_manager;
+    };
+
+    void destroyDoomed()
+    {
+        ++m_depth;  // a widget's destruction may run code that makes requests
+        while (!m_doomedViews.empty() || !m_doomedDocuments.empty()) {
+            const std::vector<QPointer<UiView>> views = std::move(m_doomedViews);
+            m_doomedViews.clear();
+            for (const QPointer<UiView>& view : views)
+                delete view.data();
+            const std::vector<UiDocument*> documents = std::move(m_doomedDocuments);
+            m_doomedDocuments.clear();
+            for (UiDocument* document : documents)
+                delete document;
+        }
+        --m_depth;
+    }
+
+    UiDocument* listedDocument(int id) const
+    {
+        for (UiDocument* document : m_documents) {
+            if (document->GetId() == id)
+                return document;
+        }
+        return nullptr;
+    }
+    bool isOpen(UiDocument* document) const
+    {
+        return contains(m_documents, document) && !contains(m_closingDocuments, document);
+    }
+    bool isListed(UiView* view) const
+    {
+        UiDocument* document = view->uiDocument();
+        return contains(m_documents, document) && contains(document->m_views, view);
+    }
+
+    std::vector<UiDocument*> m_documents;  // listed, in opening order
+    std::vector<UiView*> m_views;          // every view widget that exists, listed or not
+    std::vector<UiDocument*> m_closingDocuments;
+    std::vector<UiView*> m_closingViews;
+    std::vector<UiDocument*> m_doomedDocuments;
+    std::vector<QPointer<UiView>> m_doomedViews;
+    UiDocument* m_currentDocument = nullptr;
+    UiView* m_currentView = nullptr;
+    int m_nextDocumentId = 1;
+    int m_nextViewId = 1;
+    int m_depth = 0;
+};
+
+namespace {
+
+UiDocumentViewManagerImpl& manager()
+{
+    static auto* s_manager = new UiDocumentViewManagerImpl;
+    return *s_manager;
+}
+
+} // namespace
+
+// ---- the manager's objects ----
+UiDocument::UiDocument(int id, IDocument* document) : m_id(id), m_document(document) {}
+
+UiDocument::~UiDocument()
+{
+    std::vector<UiView*> views;
+    views.swap(m_views);
+    for (UiView* view : views)
+        delete view;
+}
+
+std::vector<IUiView*> UiDocument::GetAllUiViews() const { return std::vector<IUiView*>(m_views.begin(), m_views.end()); }
+
+void UiDocument::UpdateView(bool force) { detail::state().platformCalls.updateViewArguments.push_back(force); }
+
+std::vector<UiView*> UiDocument::views() const { return m_views; }
+
+// ---- control ----
+UiDocument* openUiDocument(IDocument* document, IModelView* firstView, const std::wstring& tag)
+{
+    if (detail::refused(Request::OpenUiDocument) || !document || !firstView)
+        return nullptr;
+    if (document->GetModelViewById(firstView->GetElementId()) != firstView)
+        return nullptr;
+    return manager().open(document, firstView, tag);
+}
+
+UiView* openUiView(IUiDocument* uiDocument, IModelView* modelView, const std::wstring& tag)
+{
+    UiDocument* document = manager().listedDocument(uiDocument);
+    if (!document || !modelView || !document->GetDocument() ||
+        document->GetDocument()->GetModelViewById(modelView->GetElementId()) != modelView)
+        return nullptr;
+    UiView* view = manager().create(document, modelView, tag, nullptr);
+    if (view)
+        manager().activate(view);
+    return manager().listedView(view);
+}
+
+QWidget* widgetOf(IUiView* view) { return manager().liveView(view); }
+
+Canvas* canvasOf(IUiView* view)
+{
+    UiView* live = manager().liveView(view);
+    return live ? live->canvas() : nullptr;
+}
+
+std::wstring actionTextOf(IUiView* view)
+{
+    UiView* live = manager().liveView(view);
+    return live ? live->actionText() : std::wstring();
+}
+
+void addCloseHandler(IUiDocumentCloseHandler* handler) { detail::state().closeHandlers.push_back(handler); }
+
+void removeCloseHandler(IUiDocumentCloseHandler* handler) { eraseAll(detail::state().closeHandlers, handler); }
+
+void raiseUiDocumentEvent(int type, IUiDocument* uiDocument) { manager().raiseDocument(type, uiDocument); }
+
+void raiseUiViewEvent(int type, IUiView* uiView) { manager().raiseView(type, uiView); }
+
+namespace detail {
+
+IUiDocumentEvent& uiDocumentEventSource() { return manager().m_uiDocumentEvent; }
+IUiViewEvent& uiViewEventSource() { return manager().m_uiViewEvent; }
+
+void forgetDestroyedView(UiView* view) { manager().forget(view); }
+
+void closeAllUiDocuments() { manager().closeAll(); }
+
+void closeUiDocumentsOf(const IDocument* document) { manager().closeAllOf(document); }
+
+void restartUiIds() { manager().restartIds(); }
+
+} // namespace detail
+} // namespace olta
+
+IUiDocumentViewManager* olta::IUiDocumentViewManager::Get()
+{
+    return sandbox::detail::serviceAbsent(sandbox::Service::UiDocumentViewManager) ? nullptr
+                                                                                    : &sandbox::manager();
+}

@@ -1,0 +1,232 @@
+#include <kest/WorkBench.h>
+
+#include "SandboxState.h"
+
+#include <kest/DynamicPanel.h>
+#include <kest/EventArgs.h>
+#include <kest/NotificationCenter.h>
+
+#include <QFont>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QVariant>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace kest {
+
+namespace {
+
+const char* const kWindowStyle = R"(
+QMainWindow { background: #1e2127; }
+QStackedWidget[objectName="kest.WorkBench.stages"] { background: #1e2127; }
+QWidget[objectName="kest.WorkArea"] { background: #15171b; border-top: 1px solid #2c3038; }
+QLabel { color: #dcdfe4; background: transparent; }
+QLabel[kestRole="stageNote"] { color: #7d8592; font-size: 16px; }
+QToolTip { background: #2b2f36; color: #e8ebf0; border: 1px solid #4a505a; }
+)";
+
+// Live work benches in construction order; get() answers the newest.
+std::vector<WorkBench*>& liveWorkBenches()
+{
+    static auto* const s_benches = new std::vector<WorkBench*>();
+    return *s_benches;
+}
+
+QWidget* makeNotePage(const char* objectName, const wchar_t* note)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(objectName));
+    auto* layout = new QVBoxLayout(page);
+    auto* label = new QLabel(QString::fromStdWString(note), page);
+    label->setObjectName(QString::fromLatin1(objectName) + QStringLiteral(".note"));
+    label->setProperty("kestRole", QStringLiteral("stageNote"));
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    return page;
+}
+
+int pageIndex(EWorkStage stage)
+{
+    switch (stage) {
+    case EWorkStage::Startup:
+        return 0;
+    case EWorkStage::Welcome:
+        return 1;
+    case EWorkStage::Working:
+        return 2;
+    case EWorkStage::Closing:
+        return 3;
+    case EWorkStage::Invalid:
+        break;
+    }
+    return -1;
+}
+
+} // namespace
+
+struct WorkBench::Widgets {
+    QPointer<QMainWindow> window;
+    QPointer<QStackedWidget> stages;
+};
+
+struct WorkBench::Panels {
+    std::vector<olta::OwnerPtr<DynamicPanel>> panels;
+};
+
+WorkBench::WorkBench() : m_widgets(std::make_unique<Widgets>()), m_panels(std::make_unique<Panels>())
+{
+    auto* window = new QMainWindow;
+    m_widgets->window = window;
+    window->setObjectName(QStringLiteral("kest.WorkBench"));
+    window->setWindowTitle(QString::fromStdWString(L"族编辑器"));
+    window->resize(1280, 800);
+    QFont font = window->font();
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(13);
+    window->setFont(font);
+    window->setStyleSheet(QString::fromLatin1(kWindowStyle));
+
+    if (!sandbox::detail::state().titleBarAbsent) {
+        m_titleBar = std::make_unique<MainTitleBar>(this);
+        window->setMenuWidget(m_titleBar->qtWidget());
+    }
+
+    auto* stages = new QStackedWidget(window);
+    m_widgets->stages = stages;
+    stages->setObjectName(QStringLiteral("kest.WorkBench.stages"));
+    stages->addWidget(makeNotePage("kest.StartupPage", L"正在启动…"));
+    m_welcomePanel = std::make_unique<WelcomePanel>(this);
+    stages->addWidget(m_welcomePanel->qtWidget());
+    // The view tabs and the active view come into the work area.
+    auto* workArea = new QWidget;
+    workArea->setObjectName(QStringLiteral("kest.WorkArea"));
+    workArea->setAttribute(Qt::WA_StyledBackground);
+    auto* workLayout = new QVBoxLayout(workArea);
+    workLayout->setContentsMargins(0, 0, 0, 0);
+    workLayout->setSpacing(0);
+    stages->addWidget(workArea);
+    stages->addWidget(makeNotePage("kest.ClosingPage", L"正在关闭…"));
+    window->setCentralWidget(stages);
+
+    liveWorkBenches().push_back(this);
+}
+
+WorkBench::~WorkBench()
+{
+    auto& live = liveWorkBenches();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    // The parts take their widgets out of the window first; then the window goes with what is left.
+    m_titleBar.reset();
+    m_welcomePanel.reset();
+    delete m_widgets->window.data();
+}
+
+WorkBench* WorkBench::get()
+{
+    const auto& live = liveWorkBenches();
+    return live.empty() ? nullptr : live.back();
+}
+
+void WorkBench::initialize()
+{
+    ++sandbox::detail::state().calls.initialize;
+    NotificationCenter* center = NotificationCenter::get();
+
+    ConfigurationsEventArgs configurations;
+    center->send(NotificationChannel1, &configurations);
+    m_configurationsDirectory = configurations.isAnswered() ? configurations.configurationsDirectory() : std::wstring();
+
+    ProductConfigurationsEventArgs titleBars(0);
+    center->send(NotificationChannel1, &titleBars);
+    m_titleBarFiles = titleBars.filePaths();
+
+    ProductDesktopLayoutConfigurationsEventArgs layouts(1);
+    center->send(NotificationChannel1, &layouts);
+    m_layoutFiles = layouts.filePaths();
+
+    m_minorFiles.clear();
+    for (int kind : {0, 1}) {
+        MinorConfigurationsEventArgs minor(kind);
+        center->send(NotificationChannel1, &minor);
+        m_minorFiles.insert(m_minorFiles.end(), minor.filePaths().begin(), minor.filePaths().end());
+    }
+
+    GetDynamicPanelEventArgs panels;
+    center->send(NotificationChannel1, &panels);
+    m_panels->panels = panels.takePanels();
+
+    m_initialized = true;
+}
+
+void WorkBench::setWorkStage(EWorkStage stage)
+{
+    m_workStage = stage;
+    const int index = pageIndex(stage);
+    if (m_widgets->stages && index >= 0)
+        m_widgets->stages->setCurrentIndex(index);
+    sandbox::detail::state().workStageHistory.push_back(stage);
+    WorkStagePostSwitchedEventArgs args(this, stage);
+    NotificationCenter::get()->send(NotificationChannel1, &args);
+}
+
+void WorkBench::show()
+{
+    if (m_widgets->window)
+        m_widgets->window->show();
+}
+
+void WorkBench::showMaximized()
+{
+    ++sandbox::detail::state().calls.showMaximized;
+    if (m_widgets->window)
+        m_widgets->window->showMaximized();
+}
+
+void WorkBench::showMinimized()
+{
+    ++sandbox::detail::state().calls.showMinimized;
+    if (m_widgets->window)
+        m_widgets->window->showMinimized();
+}
+
+void WorkBench::activateWindow()
+{
+    ++sandbox::detail::state().calls.activateWindow;
+    if (m_widgets->window) {
+        m_widgets->window->raise();
+        m_widgets->window->activateWindow();
+    }
+}
+
+std::uint64_t WorkBench::windowId() const
+{
+    return m_widgets->window ? static_cast<std::uint64_t>(m_widgets->window->winId()) : 0;
+}
+
+void WorkBench::showPreferenceSettingDialog()
+{
+    // No preferences exist in the sandbox: the request is only counted.
+    ++sandbox::detail::state().calls.showPreferenceSettingDialog;
+}
+
+QMainWindow* WorkBench::qtWidget() const
+{
+    return m_widgets->window;
+}
+
+std::vector<std::wstring> WorkBench::dynamicPanelNames() const
+{
+    std::vector<std::wstring> names;
+    for (const olta::OwnerPtr<DynamicPanel>& panel : m_panels->panels)
+        names.push_back(panel->name());
+    return names;
+}
+
+} // namespace kest

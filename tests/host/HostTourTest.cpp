@@ -1,0 +1,52 @@
+// The demo's tour finishes and writes real pictures: the window's size and more than a flat colour.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+int distinctColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+TEST(HostTour, WritesAPictureOfEachStep)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(environment);
+    host.setProcessChannelMode(QProcess::ForwardedChannels);
+    host.start(QStringLiteral(KEST_SANDBOX_HOST), {QStringLiteral("--tour"), directory.path()});
+    ASSERT_TRUE(host.waitForStarted());
+    ASSERT_TRUE(host.waitForFinished(120000));
+    ASSERT_EQ(host.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(host.exitCode(), 0);
+
+    QSize firstSize;
+    for (const char* name : {"01-welcome.png", "02-new-project.png"}) {
+        SCOPED_TRACE(name);
+        const QImage picture(directory.filePath(QString::fromLatin1(name)));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GE(picture.width(), 800);
+        EXPECT_GE(picture.height(), 500);
+        if (firstSize.isEmpty())
+            firstSize = picture.size();
+        EXPECT_EQ(picture.size(), firstSize);
+        EXPECT_GT(distinctColours(picture), 8);
+    }
+    // The two steps show different pages.
+    EXPECT_NE(QImage(directory.filePath("01-welcome.png")), QImage(directory.filePath("02-new-project.png")));
+}
+
+} // namespace
