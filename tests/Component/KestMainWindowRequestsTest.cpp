@@ -16,6 +16,7 @@
 #include <olta/sandbox/Control.h>
 
 #include <QDir>
+#include <QMainWindow>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +43,8 @@ protected:
     }
     void TearDown() override
     {
+        // Services a test took away come back first: the window leaves their event sources when it goes.
+        olta::sandbox::reset();
         m_window.reset();
         QDir(productPath()).removeRecursively();
         SandboxTest::TearDown();
@@ -114,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WelcomeCase{"otherCommand", olta::Any(std::wstring(L"zvDeleteCmd")), nullptr},
                       WelcomeCase{"emptyPayload", olta::Any(), nullptr},
                       WelcomeCase{"nullPayload", std::nullopt, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(KestMainWindowRequestsTest, TheNewProjectCommandGetsExactlyTheProjectParameter)
 {
@@ -383,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{"argumentWithoutDash", false, false, {L"InReplay"}, false, true},
                       ReplayCase{"noArguments", false, false, {}, false, true},
                       ReplayCase{"noApplication", false, true, {L"-InReplay"}, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(KestMainWindowRequestsTest, FurtherDocumentsInTheProjectStageDecideNothing)
 {

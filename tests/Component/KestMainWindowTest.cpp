@@ -13,6 +13,7 @@
 #include <kest/sandbox/Control.h>
 #include <olta/BehaviorConfig.h>
 #include <olta/IUiManager.h>
+#include <olta/StringUtil.h>
 #include <olta/sandbox/Control.h>
 
 #include <QGuiApplication>
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPiece{"selectionEvent",
                      [](bool m) { olta::sandbox::setEventSourceAbsent(EventSourceKind::SelectionChange, m); },
                      L"pSelectionChangeEvent为空", EventSourceKind::UiDocument}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(KestMainWindowTest, ASecondWindowStaysInertAndLeavesTheFirstRegistered)
 {

@@ -67,8 +67,9 @@ TEST_F(UiDocUtilsTest, CreateUiViewSetsTheCanvasFlagOnlyWhenItDiffers)
         olta::sandbox::CanvasOption& option = olta::sandbox::canvasOf(view)->option();
         EXPECT_EQ(option.GetFlag(), flag);
         EXPECT_EQ(option.setterCalls, flag ? 1 : 0);
-        if (flag)
+        if (flag) {
             EXPECT_TRUE(option.lastNotify);
+        }
     }
     EXPECT_TRUE(olta::sandbox::warnings().empty());
 }

@@ -96,6 +96,12 @@ T* heldPointer(const olta::Any& value)
     }
 }
 
+// The journal asks about every event, and most class names differ from the wanted one in the first letter.
+bool sameName(const char* className, const char* wanted)
+{
+    return className && className[0] == wanted[0] && std::strcmp(className, wanted) == 0;
+}
+
 bool startsWithNameSpace(std::string_view className, std::string_view nameSpace)
 {
     return className.size() > nameSpace.size() + 1 && className.compare(0, nameSpace.size(), nameSpace) == 0 &&
@@ -111,8 +117,7 @@ bool IsQObjectOfDebugModeDlgType(const QObject* object)
         KEST_WARN(L"pQMetaObject无效");
         return false;
     }
-    const char* className = metaObject->className();
-    return className && std::strcmp(className, "DebugModeDlg") == 0;
+    return sameName(metaObject->className(), "DebugModeDlg");
 }
 
 bool IsQObjectDescendantOfNameSpace(const QObject* object, std::string_view nameSpace)
@@ -152,7 +157,7 @@ bool IsQObjectOrAncestorOfClass(const QObject* object, const char* className)
 {
     for (const QObject* current = object; current; current = current->parent()) {
         const QMetaObject* metaObject = current->metaObject();
-        if (metaObject && metaObject->className() && std::strcmp(metaObject->className(), className) == 0)
+        if (metaObject && sameName(metaObject->className(), className))
             return true;
     }
     return false;
@@ -322,9 +327,9 @@ bool KestJournalRecordEventReceiver::ShouldIgnoreVerifyQWidget(const olta::IUIOb
         KEST_WARN(L"pQMetaObject无效");
         return false;
     }
-    const char* className = metaObject->className() ? metaObject->className() : "";
+    const char* className = metaObject->className();
     for (const char* name : unverifiedClassNames) {
-        if (std::strcmp(className, name) == 0)
+        if (sameName(className, name))
             return true;
     }
     return false;

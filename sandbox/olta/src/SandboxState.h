@@ -43,6 +43,7 @@ struct State {
     std::set<EventSourceKind> absentSources;
     std::set<Request> refusedRequests;
     bool canvasAbsent = false;
+    bool canvasOptionAbsent = false;
 };
 
 // Never destroyed: the library's static objects reach it while they are built and destroyed.

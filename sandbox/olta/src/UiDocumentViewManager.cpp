@@ -20,7 +20,7 @@ public:
     {
         return std::vector<IUiDocument*>(m_documents.begin(), m_documents.end());
     }
-    IUiDocument* GetUiDocumentById(int uiDocumentId) const override { return listedDocument(uiDocumentId); }
+    IUiDocument* GetUiDocumentById(int uiDocumentId) const override { return documentById(uiDocumentId); }
     IUiView* GetUiViewById(int uiViewId) const override
     {
         for (UiDocument* document : m_documents) {
@@ -37,7 +37,7 @@ public:
     {
         if (detail::refused(Request::CreateUiView))
             return nullptr;
-        UiDocument* document = listedDocument(uiDocumentId);
+        UiDocument* document = documentById(uiDocumentId);
         IDocument* model = document ? document->GetDocument() : nullptr;
         IModelView* modelView = model ? model->GetModelViewById(modelViewId) : nullptr;
         if (!modelView)
@@ -61,7 +61,7 @@ public:
         detail::state().platformCalls.activateUiDocumentRequests.emplace_back(uiDocumentId, uiViewId);
         if (detail::refused(Request::ActivateUiDocument))
             return false;
-        UiDocument* document = listedDocument(uiDocumentId);
+        UiDocument* document = documentById(uiDocumentId);
         if (!document)
             return false;
         UiView* view = nullptr;
@@ -93,7 +93,7 @@ public:
         detail::state().platformCalls.closeUiDocumentRequests.push_back(uiDocumentId);
         if (detail::refused(Request::CloseUiDocument))
             return false;
-        UiDocument* document = listedDocument(uiDocumentId);
+        UiDocument* document = documentById(uiDocumentId);
         return document && closeDocument(document);
     }
 
@@ -131,6 +131,8 @@ public:
             return nullptr;
         Scope scope(*this);
         auto* view = new UiView(m_nextViewId++, document, modelView, tag, !detail::state().canvasAbsent, parent);
+        if (view->canvas() && detail::state().canvasOptionAbsent)
+            view->canvas()->setOptionAbsent(true);
         m_views.push_back(view);
         QPointer<UiView> alive(view);
         raiseView(0, view);
@@ -163,10 +165,12 @@ public:
             if (!alive || !isListed(view))
                 return false;
         }
-        m_currentDocument = document;
-        raiseDocument(1, document);
-        if (!alive || !isListed(view))
-            return false;
+        if (m_currentDocument != document) {
+            m_currentDocument = document;
+            raiseDocument(1, document);
+            if (!alive || !isListed(view))
+                return false;
+        }
         m_currentView = view;
         document->m_lastActiveView = view;
         raiseView(2, view);
@@ -216,10 +220,6 @@ public:
         raiseDocument(5, document);
         eraseAll(m_documents, document);
         eraseAll(m_closingDocuments, document);
-        if (m_currentDocument == document) {
-            m_currentDocument = nullptr;
-            m_currentView = nullptr;
-        }
         m_doomedDocuments.push_back(document);
         return true;
     }
@@ -347,7 +347,7 @@ private:
         --m_depth;
     }
 
-    UiDocument* listedDocument(int id) const
+    UiDocument* documentById(int id) const
     {
         for (UiDocument* document : m_documents) {
             if (document->GetId() == id)
@@ -415,7 +415,7 @@ UiDocument* openUiDocument(IDocument* document, IModelView* firstView, const std
     return manager().open(document, firstView, tag);
 }
 
-UiView* openUiView(IUiDocument* uiDocument, IModelView* modelView, const std::wstring& tag)
+IUiView* openUiView(IUiDocument* uiDocument, IModelView* modelView, const std::wstring& tag)
 {
     UiDocument* document = manager().listedDocument(uiDocument);
     if (!document || !modelView || !document->GetDocument() ||
@@ -463,10 +463,13 @@ void closeUiDocumentsOf(const IDocument* document) { manager().closeAllOf(docume
 void restartUiIds() { manager().restartIds(); }
 
 } // namespace detail
-} // namespace olta
+} // namespace olta::sandbox
 
-IUiDocumentViewManager* olta::IUiDocumentViewManager::Get()
+namespace olta {
+
+IUiDocumentViewManager* IUiDocumentViewManager::Get()
 {
-    return sandbox::detail::serviceAbsent(sandbox::Service::UiDocumentViewManager) ? nullptr
-                                                                                    : &sandbox::manager();
+    return sandbox::detail::serviceAbsent(sandbox::Service::UiDocumentViewManager) ? nullptr : &sandbox::manager();
 }
+
+} // namespace olta

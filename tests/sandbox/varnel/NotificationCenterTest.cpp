@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,9 @@ TEST_F(NotificationCenterTest, SubscriptionRefusesNullDuplicatesAndStrangers)
 TEST_F(NotificationCenterTest, SendDeliversToItsChannelInSubscriptionOrder)
 {
     Log log;
-    auto logAs = [&log](const char* name) { return [&log, name](INotificationCenterEventArgs*) { log.push_back(name); }; };
+    auto logAs = [&log](const char* name) {
+        return [&log, name](INotificationCenterEventArgs*) { log.push_back(name); };
+    };
     Receiver second(1, logAs("second"));
     Receiver other(0, logAs("other"));
     Receiver third(1, logAs("third"));
@@ -79,17 +82,22 @@ TEST_F(NotificationCenterTest, SendDeliversToItsChannelInSubscriptionOrder)
     EXPECT_EQ(sentRecords().size(), 1u) << "a null record is not recorded";
 }
 
-struct ReentryTest;
+struct NotificationCenterReentryTest;
 
 // Three receivers A, B, C on channel 1; A does something to the channel the first time it is called.
 struct ReentryCase {
     const char* name;
-    void (*duringA)(ReentryTest&);
+    void (*duringA)(NotificationCenterReentryTest&);
     Log firstSend;
     Log secondSend;
 };
 
-struct ReentryTest : test::SandboxTest, ::testing::WithParamInterface<ReentryCase> {
+void PrintTo(const ReentryCase& reentry, std::ostream* out)
+{
+    *out << reentry.name;
+}
+
+struct NotificationCenterReentryTest : test::SandboxTest, ::testing::WithParamInterface<ReentryCase> {
     void join(std::optional<Receiver>& slot, const char* name)
     {
         slot.emplace(1, [this, name](INotificationCenterEventArgs*) { received(name); });
@@ -113,7 +121,7 @@ struct ReentryTest : test::SandboxTest, ::testing::WithParamInterface<ReentryCas
     std::optional<Receiver> a, b, c, d;
 };
 
-TEST_P(ReentryTest, DeliveryStaysSafeWhenReceiversChangeTheChannel)
+TEST_P(NotificationCenterReentryTest, DeliveryStaysSafeWhenReceiversChangeTheChannel)
 {
     join(a, "A");
     join(b, "B");
@@ -130,14 +138,16 @@ NotificationCenter* center()
     return NotificationCenter::get();
 }
 
+using Reentry = NotificationCenterReentryTest;
+
 const ReentryCase kReentryCases[] = {
-    {"UnsubscribesItself", [](ReentryTest& t) { center()->unsubscribe(1, &*t.a); }, {"A", "B", "C"}, {"B", "C"}},
-    {"UnsubscribesALaterOne", [](ReentryTest& t) { center()->unsubscribe(1, &*t.c); }, {"A", "B"}, {"A", "B"}},
-    {"SubscribesANewOne", [](ReentryTest& t) { t.join(t.d, "D"); }, {"A", "B", "C"}, {"A", "B", "C", "D"}},
-    {"DestroysALaterOne", [](ReentryTest& t) { t.b.reset(); }, {"A", "C"}, {"A", "C"}},
+    {"UnsubscribesItself", [](Reentry& t) { center()->unsubscribe(1, &*t.a); }, {"A", "B", "C"}, {"B", "C"}},
+    {"UnsubscribesALaterOne", [](Reentry& t) { center()->unsubscribe(1, &*t.c); }, {"A", "B"}, {"A", "B"}},
+    {"SubscribesANewOne", [](Reentry& t) { t.join(t.d, "D"); }, {"A", "B", "C"}, {"A", "B", "C", "D"}},
+    {"DestroysALaterOne", [](Reentry& t) { t.b.reset(); }, {"A", "C"}, {"A", "C"}},
     // The new receiver lives at the address of the one it replaces and joined during the send.
     {"ReplacesALaterOneAtItsAddress",
-     [](ReentryTest& t) {
+     [](Reentry& t) {
          const Receiver* old = &*t.c;
          t.c.reset();
          t.join(t.c, "C2");
@@ -146,17 +156,19 @@ const ReentryCase kReentryCases[] = {
      {"A", "B"},
      {"A", "B", "C2"}},
     {"LetsALaterOneLeaveAndComeBack",
-     [](ReentryTest& t) {
+     [](Reentry& t) {
          center()->unsubscribe(1, &*t.b);
          center()->subscribe(1, &*t.b);
      },
      {"A", "C"},
      {"A", "C", "B"}},
-    {"SendsAgain", [](ReentryTest& t) { t.send(); }, {"A", "A", "B", "C", "B", "C"}, {"A", "B", "C"}},
+    {"SendsAgain", [](Reentry& t) { t.send(); }, {"A", "A", "B", "C", "B", "C"}, {"A", "B", "C"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReentryTest, ::testing::ValuesIn(kReentryCases),
-                         [](const ::testing::TestParamInfo<ReentryCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NotificationCenterReentryTest, ::testing::ValuesIn(kReentryCases),
+                         [](const ::testing::TestParamInfo<ReentryCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 struct RecordType {
     const char* name;
@@ -198,8 +210,9 @@ TEST_F(NotificationCenterTest, EachRecordAnswersOnlyForItsOwnInternedType)
         EXPECT_EQ(record->QueryObject(nullptr), nullptr);
         EXPECT_EQ(record->QueryObject(INotificationCenterEventHandler::ClassType()), nullptr);
         for (const RecordType& other : types) {
-            if (&other != &type)
+            if (&other != &type) {
                 EXPECT_EQ(record->QueryObject(other.classType()), nullptr) << "answers as " << other.name;
+            }
         }
     }
 
@@ -282,8 +295,9 @@ TEST_F(NotificationCenterTest, RecordsAreSummarizedAfterTheReceiversAnswered)
         EXPECT_EQ(sentRecords().front().channel, 1);
         EXPECT_EQ(sentRecords().front().kind, record->ObjectKind());
         EXPECT_EQ(sentRecords().front().summary, c.summary);
-        if (auto* panels = query<GetDynamicPanelEventArgs>(record.get()))
+        if (auto* panels = query<GetDynamicPanelEventArgs>(record.get())) {
             EXPECT_EQ(panels->panelCount(), 2u) << "summarizing leaves the panels with the record";
+        }
     }
 }
 
@@ -305,7 +319,8 @@ TEST_F(NotificationCenterTest, SentRecordsFilterByChannelAndKind)
 
 class CountedPanel : public DynamicPanel {
 public:
-    CountedPanel(const std::wstring& name, int& destroyed) : DynamicPanel(name, nullptr, L"", EItemType{}), m_destroyed(destroyed) {}
+    CountedPanel(const std::wstring& name, int& destroyed)
+        : DynamicPanel(name, nullptr, L"", EItemType{}), m_destroyed(destroyed) {}
     ~CountedPanel() override { ++m_destroyed; }
 
 private:

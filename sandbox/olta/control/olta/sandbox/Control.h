@@ -274,10 +274,12 @@ private:
 // after deactivating what was active. Null when the manager refuses.
 UiDocument* openUiDocument(IDocument* document, IModelView* firstView, const std::wstring& tag = {});
 // Opens another view of an open UI document (UI-view 0, then its activation).
-UiView* openUiView(IUiDocument* uiDocument, IModelView* modelView, const std::wstring& tag = {});
+IUiView* openUiView(IUiDocument* uiDocument, IModelView* modelView, const std::wstring& tag = {});
 // The view's widget, as the manager made it.
 QWidget* widgetOf(IUiView* view);
 Canvas* canvasOf(IUiView* view);
+// The last text handed to the view's ApplyActionText (empty before any).
+std::wstring actionTextOf(IUiView* view);
 // Closes every UI document, raising the events, and destroys every document.
 void closeEverything();
 
