@@ -4,37 +4,35 @@
 
 namespace kest {
 
+namespace {
+
+// Joins (or leaves) channel 1 and the platform's event sources; each step is skipped when its service is missing.
+void follow(KestDisplayManager* handler, bool join)
+{
+    auto apply = [join](auto* source, auto* subscriber) {
+        if (source)
+            join ? source->Add(subscriber) : source->Delete(subscriber);
+    };
+    if (NotificationCenter* center = NotificationCenter::get())
+        join ? center->subscribe(NotificationChannel1, handler) : center->unsubscribe(NotificationChannel1, handler);
+    if (olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get()) {
+        apply(manager->GetUiDocumentEvent(), static_cast<olta::IUiDocumentEventHandler*>(handler));
+        apply(manager->GetUiViewEvent(), static_cast<olta::IUiViewEventHandler*>(handler));
+    }
+    if (olta::IDocumentManager* manager = olta::IDocumentManager::Get())
+        apply(manager->GetDocumentEvent(), static_cast<olta::IDocumentEventHandler*>(handler));
+}
+
+} // namespace
+
 KestDisplayManager::KestDisplayManager()
 {
-    // Each step is skipped when the service it needs is missing.
-    if (NotificationCenter* center = NotificationCenter::get())
-        center->subscribe(NotificationChannel1, this);
-    if (olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get()) {
-        if (olta::IUiDocumentEvent* source = manager->GetUiDocumentEvent())
-            source->Add(this);
-        if (olta::IUiViewEvent* source = manager->GetUiViewEvent())
-            source->Add(this);
-    }
-    if (olta::IDocumentManager* manager = olta::IDocumentManager::Get()) {
-        if (olta::IDocumentEvent* source = manager->GetDocumentEvent())
-            source->Add(this);
-    }
+    follow(this, true);
 }
 
 KestDisplayManager::~KestDisplayManager()
 {
-    if (NotificationCenter* center = NotificationCenter::get())
-        center->unsubscribe(NotificationChannel1, this);
-    if (olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get()) {
-        if (olta::IUiDocumentEvent* source = manager->GetUiDocumentEvent())
-            source->Delete(this);
-        if (olta::IUiViewEvent* source = manager->GetUiViewEvent())
-            source->Delete(this);
-    }
-    if (olta::IDocumentManager* manager = olta::IDocumentManager::Get()) {
-        if (olta::IDocumentEvent* source = manager->GetDocumentEvent())
-            source->Delete(this);
-    }
+    follow(this, false);
 }
 
 const char* KestDisplayManager::ClassType()

@@ -46,57 +46,43 @@ std::wstring textOf(const wchar_t* text)
     return text ? std::wstring(text) : std::wstring();
 }
 
-// The platform's event sources; null (with a warning naming what is missing) when absent.
-olta::IApplicationEvent* applicationEventSource()
+// A platform event source; null, with a warning naming what is missing, when the service or its source is absent.
+template <class Service, class Source>
+Source* eventSource(Service* service, Source* (Service::*sourceOf)(), const wchar_t* serviceMissing,
+                    const wchar_t* sourceMissing)
 {
-    olta::IApplication* application = olta::IApplication::Get();
-    if (!application) {
-        KEST_WARN(L"pApplication为空");
+    if (!service) {
+        KEST_WARN(serviceMissing);
         return nullptr;
     }
-    olta::IApplicationEvent* source = application->GetApplicationEvent();
+    Source* source = (service->*sourceOf)();
     if (!source)
-        KEST_WARN(L"pApplicationEvent为空");
+        KEST_WARN(sourceMissing);
     return source;
+}
+
+olta::IApplicationEvent* applicationEventSource()
+{
+    return eventSource(olta::IApplication::Get(), &olta::IApplication::GetApplicationEvent, L"pApplication为空",
+                       L"pApplicationEvent为空");
 }
 
 olta::IDocumentEvent* documentEventSource()
 {
-    olta::IDocumentManager* manager = olta::IDocumentManager::Get();
-    if (!manager) {
-        KEST_WARN(L"pDocumentManager为空");
-        return nullptr;
-    }
-    olta::IDocumentEvent* source = manager->GetDocumentEvent();
-    if (!source)
-        KEST_WARN(L"pDocumentEvent为空");
-    return source;
+    return eventSource(olta::IDocumentManager::Get(), &olta::IDocumentManager::GetDocumentEvent,
+                       L"pDocumentManager为空", L"pDocumentEvent为空");
 }
 
 olta::IUiDocumentEvent* uiDocumentEventSource()
 {
-    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
-    if (!manager) {
-        KEST_WARN(L"pUIDocViewManager为空");
-        return nullptr;
-    }
-    olta::IUiDocumentEvent* source = manager->GetUiDocumentEvent();
-    if (!source)
-        KEST_WARN(L"pUiDocumentEvent为空");
-    return source;
+    return eventSource(olta::IUiDocumentViewManager::Get(), &olta::IUiDocumentViewManager::GetUiDocumentEvent,
+                       L"pUIDocViewManager为空", L"pUiDocumentEvent为空");
 }
 
 olta::ISelectionChangeEvent* selectionChangeEventSource()
 {
-    olta::ISelection* selection = olta::ISelection::Get();
-    if (!selection) {
-        KEST_WARN(L"pSelection为空");
-        return nullptr;
-    }
-    olta::ISelectionChangeEvent* source = selection->GetSelectionChangeEvent();
-    if (!source)
-        KEST_WARN(L"pSelectionChangeEvent为空");
-    return source;
+    return eventSource(olta::ISelection::Get(), &olta::ISelection::GetSelectionChangeEvent, L"pSelection为空",
+                       L"pSelectionChangeEvent为空");
 }
 
 struct ApplyOrCancelEntry {
