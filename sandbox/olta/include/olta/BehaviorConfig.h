@@ -8,7 +8,6 @@ inline const std::wstring ProductType = L"ProductType";
 }
 namespace ProductTypeRecordValues {
 inline const std::wstring InHourseMode = L"InHourseMode";
-inline const std::wstring PublicMode = L"PublicMode";
 }
 
 // The product's behaviour configuration: named records with text values.
