@@ -1,6 +1,7 @@
 #include "SampleProject.h"
 
 #include <olta/IDocument.h>
+#include <olta/IUiDocumentViewManager.h>
 #include <olta/sandbox/Control.h>
 
 #include <iostream>
@@ -9,15 +10,20 @@ namespace host {
 
 namespace {
 
-// A document with a plan, an elevation and a 3D view, opened with its plan as the first view.
+// A document with a plan, an elevation and a 3D view, all three opened; the plan is left active.
 void openSampleProject(const std::wstring& kind)
 {
     olta::sandbox::Document* document = olta::sandbox::createDocument(kind == L"Project" ? L"示例项目" : L"示例族");
     olta::sandbox::ModelView* plan = document->addModelView(L"标高 1", olta::BuiltInViewType::Plan, L"楼层平面");
-    document->addModelView(L"东", olta::BuiltInViewType::Elevation, L"立面");
-    document->addModelView(L"三维", olta::BuiltInViewType::View3D, L"三维视图");
-    if (!olta::sandbox::openUiDocument(document, plan))
+    olta::sandbox::ModelView* elevation = document->addModelView(L"东", olta::BuiltInViewType::Elevation, L"立面");
+    olta::sandbox::ModelView* view3D = document->addModelView(L"三维", olta::BuiltInViewType::View3D, L"三维视图");
+    olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(document, plan);
+    olta::IUiView* planView = uiDocument ? olta::IUiDocumentViewManager::Get()->GetCurrentUiView() : nullptr;
+    if (!planView || !olta::sandbox::openUiView(uiDocument, elevation) || !olta::sandbox::openUiView(uiDocument, view3D)) {
         std::wcerr << L"kest-sandbox: the sample project could not be opened\n";
+        return;
+    }
+    olta::IUiDocumentViewManager::Get()->ActivateUiView(planView, false);
 }
 
 } // namespace

@@ -66,6 +66,10 @@ int runTour(const QString& directory)
     const std::vector<Step> steps = {
         {"01-welcome.png", [] { return true; }},
         {"02-new-project.png", [] { return click("kest.WelcomePanel.newDocument"); }},
+        // The sample edit mode's tool: its prompt with OK and Cancel on the canvas.
+        {"03-edit-mode.png", [] { return click("kest.MainToolbar.tool.HostSampleEditModeCmd"); }},
+        // The canvas's OK: the edit is applied and the prompt goes.
+        {"04-edit-mode-applied.png", [] { return click("kest.GraphicsCanvas.ok"); }},
     };
     for (const Step& step : steps) {
         if (!step.act() || !save(directory, step.picture))

@@ -1,4 +1,5 @@
 // kest-sandbox: plays the editor that loads the add-in, on the project's own platform and framework.
+#include "HostTools.h"
 #include "KestMainWindow.h"
 #include "SampleProject.h"
 #include "Tour.h"
@@ -34,7 +35,9 @@ int main(int argc, char** argv)
     if (olta::IUiManager* ui = olta::IUiManager::Get())
         ui->SetApplicationWindow(window.get());
     host::registerProjectCommands();
+    host::registerToolCommands();
     window->Initialize();
+    host::placeTools();
     window->Show();
 
     int result = 0;

@@ -415,7 +415,9 @@ TEST_F(KestMainWindowRequestsTest, ActivationsAndSelectionChangesRefreshTheTools
     // Document events concern the window not at all.
     olta::sandbox::raiseDocumentEvent(3, nullptr);
     EXPECT_TRUE(kest::sandbox::workStageHistory().empty());
-    EXPECT_TRUE(olta::sandbox::warnings().empty());
+    // The display manager warns of events without a document; the window itself has nothing to say.
+    for (const auto& warning : olta::sandbox::warnings())
+        EXPECT_EQ(warning.function.find("KestMainWindow"), std::string::npos) << warning.function;
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <iterator>
+
 namespace {
 
 int distinctColours(const QImage& image)
@@ -34,7 +36,9 @@ TEST(HostTour, WritesAPictureOfEachStep)
     ASSERT_EQ(host.exitCode(), 0);
 
     QSize firstSize;
-    for (const char* name : {"01-welcome.png", "02-new-project.png"}) {
+    const char* const names[] = {"01-welcome.png", "02-new-project.png", "03-edit-mode.png",
+                                 "04-edit-mode-applied.png"};
+    for (const char* name : names) {
         SCOPED_TRACE(name);
         const QImage picture(directory.filePath(QString::fromLatin1(name)));
         ASSERT_FALSE(picture.isNull());
@@ -45,8 +49,11 @@ TEST(HostTour, WritesAPictureOfEachStep)
         EXPECT_EQ(picture.size(), firstSize);
         EXPECT_GT(distinctColours(picture), 3);  // not one flat colour
     }
-    // The two steps show different pages.
-    EXPECT_NE(QImage(directory.filePath("01-welcome.png")), QImage(directory.filePath("02-new-project.png")));
+    // Each step changes what the window shows.
+    for (std::size_t i = 1; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_NE(QImage(directory.filePath(names[i - 1])), QImage(directory.filePath(names[i])));
+    }
 }
 
 } // namespace

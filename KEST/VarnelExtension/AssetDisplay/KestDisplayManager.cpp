@@ -1,8 +1,29 @@
 #include "KestDisplayManager.h"
 
+#include "KestDebug.h"
+#include "KestDisplayWatch.h"
+#include "KestMainWindow.h"
+#include "KestProjectDisplay.h"
+
+#include <kest/EventArgs.h>
+#include <kest/WorkBench.h>
+#include <olta/ICommand.h>
+#include <olta/IUiManager.h>
+#include <olta/Journal.h>
 #include <olta/UniqueString.h>
 
+#include <algorithm>
+#include <list>
+#include <memory>
+#include <set>
+#include <vector>
+
 namespace kest {
+
+using detail::DisplayWatch;
+
+// The project displays, the most recently activated one last.
+class KestDisplayManagerImpl : public std::list<olta::OwnerPtr<KestProjectDisplay>> {};
 
 namespace {
 
@@ -23,15 +44,35 @@ void follow(KestDisplayManager* handler, bool join)
         apply(manager->GetDocumentEvent(), static_cast<olta::IDocumentEventHandler*>(handler));
 }
 
+olta::IUiEditModeManager* editModeManager()
+{
+    olta::IUiManager* ui = olta::IUiManager::Get();
+    return ui ? ui->GetUiEditModeManager() : nullptr;
+}
+
 } // namespace
 
-KestDisplayManager::KestDisplayManager()
+template <class Call>
+void KestDisplayManager::forEachStillListed(const std::vector<KestProjectDisplay*>& displays, Call call)
+{
+    const auto watches = std::make_unique<DisplayWatch[]>(displays.size());
+    for (std::size_t i = 0; i < displays.size(); ++i)
+        watches[i].watch(displays[i]->m_life);
+    for (std::size_t i = 0; i < displays.size(); ++i) {
+        if (!watches[i].gone())
+            call(displays[i]);
+    }
+}
+
+KestDisplayManager::KestDisplayManager() : m_impl(olta::MakeOwner<KestDisplayManagerImpl>())
 {
     follow(this, true);
 }
 
 KestDisplayManager::~KestDisplayManager()
 {
+    if (!m_impl->empty())
+        KEST_WARN(L"Should clear all project displays first!");
     follow(this, false);
 }
 
@@ -50,13 +91,256 @@ void* KestDisplayManager::QueryObject(const char* kind) const
 {
     if (!kind)
         return nullptr;
-    return kind == ClassType() ? const_cast<KestDisplayManager*>(this) : nullptr;
+    if (kind == ClassType())
+        return const_cast<KestDisplayManager*>(this);
+    return IDisplayManager::QueryObject(kind);
 }
 
-// The displays that follow these requests and events come with the display classes.
-void KestDisplayManager::onEvent(INotificationCenterEventArgs*) {}
-void KestDisplayManager::On(olta::IUiDocumentEventArgs*) {}
-void KestDisplayManager::On(olta::IDocumentEventArgs*) {}
-void KestDisplayManager::On(olta::IUiViewEventArgs*) {}
+KestProjectDisplay* KestDisplayManager::activeProjectDisplay() const
+{
+    if (m_impl->empty() || !m_impl->back()->isActive())
+        return nullptr;
+    return m_impl->back().get();
+}
+
+KestProjectDisplay* KestDisplayManager::projectDisplayById(int uiDocumentId) const
+{
+    for (const olta::OwnerPtr<KestProjectDisplay>& display : *m_impl) {
+        if (display->uiDocumentId() == uiDocumentId)
+            return display.get();
+    }
+    return nullptr;
+}
+
+bool KestDisplayManager::closeAllProjectDisplays()
+{
+    std::set<KestProjectDisplay*> byAddress;
+    for (const olta::OwnerPtr<KestProjectDisplay>& display : *m_impl)
+        byAddress.insert(display.get());
+    // The platform reports each close before it returns, and the closed documents' displays go meanwhile.
+    forEachStillListed(std::vector<KestProjectDisplay*>(byAddress.begin(), byAddress.end()),
+                       [](KestProjectDisplay* display) {
+                           if (display->allowToCloseUiDocument())
+                               display->onClose();
+                       });
+    return m_impl->empty();
+}
+
+void KestDisplayManager::onPostActivated(const KestProjectDisplay* display)
+{
+    auto found = std::find_if(m_impl->begin(), m_impl->end(),
+                              [display](const olta::OwnerPtr<KestProjectDisplay>& held) { return held.get() == display; });
+    if (found == m_impl->end()) {
+        KEST_WARN(L"");
+        return;
+    }
+    m_impl->splice(m_impl->end(), *m_impl, found);
+}
+
+void KestDisplayManager::remove(const KestProjectDisplay* display)
+{
+    auto found = std::find_if(m_impl->begin(), m_impl->end(),
+                              [display](const olta::OwnerPtr<KestProjectDisplay>& held) { return held.get() == display; });
+    if (found == m_impl->end()) {
+        KEST_WARN(L"Failed to remove!");
+        return;
+    }
+    // Out of the list first: the display's destruction must not find itself listed.
+    olta::OwnerPtr<KestProjectDisplay> doomed = std::move(*found);
+    m_impl->erase(found);
+    doomed.reset();
+}
+
+KestProjectDisplay* KestDisplayManager::add(olta::IUiDocument* uiDocument)
+{
+    if (!uiDocument || projectDisplayById(uiDocument->GetId())) {
+        KEST_WARN(L"Failed to add!");
+        return nullptr;
+    }
+    olta::OwnerPtr<KestProjectDisplay> display = KestProjectDisplay::make(this, uiDocument);
+    if (!display)
+        return nullptr;
+    KestProjectDisplay* added = display.get();
+    m_impl->push_back(std::move(display));
+    return added;
+}
+
+bool KestDisplayManager::hasOnlyOneUiDocument() const
+{
+    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
+    return manager && manager->GetAllUiDocuments().size() == 1;
+}
+
+void KestDisplayManager::onSetShowingAll(bool showingAll)
+{
+    if (showingAll == m_showingAll)
+        return;
+    m_showingAll = showingAll;
+    if (NotificationCenter* center = NotificationCenter::get()) {
+        DisplayManagerEventArgs args(DisplayManagerEventArgs::ShowingAllChanged, this);
+        center->send(NotificationChannel0, &args);
+    }
+}
+
+bool KestDisplayManager::onIsShowingAll() const
+{
+    return m_showingAll;
+}
+
+std::list<IProjectDisplay*> KestDisplayManager::onGetAllProjectDisplays()
+{
+    std::list<IProjectDisplay*> displays;
+    for (const olta::OwnerPtr<KestProjectDisplay>& display : *m_impl)
+        displays.push_back(display.get());
+    return displays;
+}
+
+void KestDisplayManager::On(olta::IUiViewEventArgs* args)
+{
+    if (!args)
+        return;
+    if (args->GetType() == 0) {
+        olta::IUiView* view = args->GetUiView();
+        olta::IUiDocument* uiDocument = view ? view->GetUiDocument() : nullptr;
+        // A new view's created event comes before its document lists it: no view listed yet means a new document.
+        if (uiDocument && uiDocument->GetAllUiViews().empty()) {
+            if (KestProjectDisplay* display = add(uiDocument)) {
+                DisplayWatch watch(display->m_life);
+                display->endCreating();
+                if (!watch.gone())
+                    display->delayToHandleCreatingFirstUiViewUntilActivated(view);
+            }
+        }
+    }
+    // A display created above is not working yet and does not hear the event.
+    std::vector<KestProjectDisplay*> displays;
+    displays.reserve(m_impl->size());
+    for (const olta::OwnerPtr<KestProjectDisplay>& display : *m_impl)
+        displays.push_back(display.get());
+    forEachStillListed(displays, [args](KestProjectDisplay* display) {
+        if (display->isWorking())
+            display->On(args);
+    });
+}
+
+void KestDisplayManager::On(olta::IUiDocumentEventArgs* args)
+{
+    if (!args)
+        return;
+    olta::IUiDocument* uiDocument = args->GetUiDocument();
+    if (!uiDocument) {
+        KEST_WARN(L"Invalid UiDocument!");
+        return;
+    }
+    KestProjectDisplay* display = projectDisplayById(uiDocument->GetId());
+    switch (args->GetType()) {
+    case 0:
+    case 2:
+        return;
+    case 1: {
+        if (!display) {
+            KEST_WARN(L"Failed to handle UiDocumentActivated event!");
+            return;
+        }
+        DisplayWatch watch(display->m_life);
+        display->endActivating();
+        if (!watch.gone() && !display->isWorking())
+            display->setWorking(true);
+        return;
+    }
+    case 3:
+        if (!display) {
+            KEST_WARN(L"Failed to handle UiDocumentDeactivated event!");
+            return;
+        }
+        // A view that is closing keeps its document active.
+        if (display->isClosing() || !display->isClosingAssetDisplay())
+            display->endDeactivating();
+        return;
+    case 4:
+        if (olta::IUiEditModeManager* editModes = editModeManager())
+            editModes->OnUiDocumentEvent4(uiDocument);
+        return;
+    case 5:
+        if (!display) {
+            KEST_WARN(L"Failed to handle UiDocumentClosed event!");
+            return;
+        }
+        onUiDocumentClosed(display);
+        return;
+    case 6:
+        if (olta::IUiEditModeManager* editModes = editModeManager())
+            editModes->OnUiDocumentEvent6(uiDocument);
+        return;
+    default:
+        KEST_WARN(L"Do not handle this type of Ui document event!");
+        return;
+    }
+}
+
+void KestDisplayManager::onUiDocumentClosed(KestProjectDisplay* display)
+{
+    DisplayWatch watch(display->m_life);
+    display->endClosing();
+    if (!watch.gone())
+        remove(display);
+    // The closing document is still listed by the platform: one listed means it was the last.
+    if (hasOnlyOneUiDocument()) {
+        WorkBench* workBench = KestMainWindow::workBench();
+        if (m_impl->empty() && workBench)
+            workBench->setWorkStage(EWorkStage::Welcome);
+        else
+            KEST_WARN(L"Failed to handle UiDocumentClosed event!");
+    } else if (!m_impl->empty()) {
+        m_impl->back()->onActivate();
+    }
+}
+
+void KestDisplayManager::On(olta::IDocumentEventArgs* args)
+{
+    if (!args || args->GetType() != 3)
+        return;
+    const olta::IDocument* document = args->GetDocument();
+    if (!document)
+        return;
+    for (const olta::OwnerPtr<KestProjectDisplay>& display : *m_impl) {
+        olta::IUiDocument* uiDocument = display->uiDocument();
+        if (uiDocument && uiDocument->GetDocument() == document) {
+            display->updateCaption(uiDocument, true);
+            return;
+        }
+    }
+}
+
+void KestDisplayManager::onEvent(INotificationCenterEventArgs* args)
+{
+    if (!args)
+        return;
+    if (auto* closeDesktop =
+            static_cast<CloseDesktopEventArgs*>(args->QueryObject(CloseDesktopEventArgs::ClassType()))) {
+        olta::OwnerPtr<olta::IJournalCommandData> record = olta::IJournalCommandData::Create();
+        if (!record) {
+            KEST_WARN(L"Invalid IJournalCommandData!");
+            return;
+        }
+        // Recorded before the documents are asked, so also when a veto keeps the application open.
+        record->SetCommandName(L"dovCloseApplication");
+        olta::JournalUtils::RecordCommand(std::move(record));
+        if (!closeAllProjectDisplays())
+            return;
+        if (olta::ICommandManager* commands = olta::ICommandManager::Get())
+            commands->SendCommand(L"dovCloseApplication");
+        closeDesktop->setWantToCloseDesktop(true);
+        return;
+    }
+    if (auto* preferences =
+            static_cast<PreferencesChangedEventArgs*>(args->QueryObject(PreferencesChangedEventArgs::ClassType()))) {
+        // Entry 0 is the theme.
+        if (!preferences->preferences().changedEntryBy(0))
+            return;
+        for (const olta::OwnerPtr<KestProjectDisplay>& display : *m_impl)
+            display->updateBackground();
+    }
+}
 
 } // namespace kest

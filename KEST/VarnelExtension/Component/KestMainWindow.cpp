@@ -1,5 +1,6 @@
 #include "KestMainWindow.h"
 
+#include "ButtonDefinition/KestButtonDefinition.h"
 #include "KestDebug.h"
 #include "KestDisplayManager.h"
 #include "KestExtensionUtils.h"
@@ -9,7 +10,9 @@
 #include <kest/AppearanceSetting.h>
 #include <kest/DynamicPanel.h>
 #include <kest/EventArgs.h>
+#include <kest/GraphicsCanvas.h>
 #include <kest/IWelcomePanelEventHandler.h>
+#include <kest/MainToolbar.h>
 #include <kest/NotificationCenter.h>
 #include <kest/Utility.h>
 #include <kest/WorkBench.h>
@@ -96,7 +99,8 @@ struct ApplyOrCancelEntry {
     }
 };
 
-// The stack of prompts that the platform asks the canvas to show while an edit mode runs; its top is last.
+// The stack of prompts that the platform asks the canvas to show while an edit mode runs; its top is last and
+// is the one the canvas shows. The canvas's OK and Cancel run the top's commands.
 class ApplyOrCancel : public INotificationCenterEventHandler {
 public:
     ApplyOrCancel()
@@ -114,20 +118,90 @@ public:
     {
         if (!m_stack.empty() && m_stack.back() == entry)
             return;
+        GraphicsCanvas* canvas = GraphicsCanvas::get();
+        if (canvas)
+            canvas->hideOkCancelButtons();
+        else
+            KEST_WARN(L"pGraphicsCanvas为空");
         m_stack.push_back(entry);
-    }
-    void popApplyOrCancel()
-    {
-        if (!m_stack.empty())
-            m_stack.pop_back();
+        if (canvas)
+            canvas->showOkCancelButtons(m_stack.back().prompt);
     }
 
-    // The canvas's OK and Cancel answers arrive with the edit-mode tools.
-    void onEvent(INotificationCenterEventArgs*) override {}
+    void popApplyOrCancel()
+    {
+        if (m_stack.empty())
+            return;
+        GraphicsCanvas* canvas = GraphicsCanvas::get();
+        if (canvas)
+            canvas->hideOkCancelButtons();
+        else
+            KEST_WARN(L"pGraphicsCanvas为空");
+        m_stack.pop_back();
+        if (canvas && !m_stack.empty())
+            canvas->showOkCancelButtons(m_stack.back().prompt);
+    }
+
+    void onEvent(INotificationCenterEventArgs* args) override
+    {
+        auto* answer = args ? static_cast<OkCancelEventArgs*>(args->QueryObject(OkCancelEventArgs::ClassType()))
+                            : nullptr;
+        if (!answer)
+            return;
+        if (m_stack.empty()) {
+            KEST_ASSERT_FALSE();
+            return;
+        }
+        // A copy: the command may hide the prompt, which pops the entry.
+        const ApplyOrCancelEntry top = m_stack.back();
+        processCommand(answer->isOk() ? top.applyCommandId : top.cancelCommandId);
+    }
+
+    static void processCommand(const std::wstring& commandId);
 
 private:
     std::list<ApplyOrCancelEntry> m_stack;
 };
+
+void ApplyOrCancel::processCommand(const std::wstring& commandId)
+{
+    olta::ICommandManager* commands = olta::ICommandManager::Get();
+    if (!commands) {
+        KEST_WARN(L"pCommandManager为空");
+        return;
+    }
+    if (!commands->FindCommand(commandId)) {
+        KEST_WARN(L"无法找到字符串对应的注册命令：" + commandId);
+        return;
+    }
+    commands->SendCommandWithParameters(commandId, olta::CommandParameters());
+
+    olta::IUiDocumentViewManager* views = olta::IUiDocumentViewManager::Get();
+    if (!views) {
+        KEST_WARN(L"pUIDocViewManager为空");
+        return;
+    }
+    if (!views->GetCurrentUiDocument())
+        return;
+    olta::IAction* action = olta::IActionManager::CurrentAction();
+    if (!action) {
+        KEST_WARN(L"ctionManager::CurrentAction()==nullptr：" + commandId);
+        return;
+    }
+    olta::IUiView* view = views->GetCurrentUiView();
+    if (!view) {
+        KEST_WARN(L"pUiView==nullptr：" + commandId);
+        return;
+    }
+    // The view's prompt follows the action that runs now.
+    view->ApplyActionText(action->GetTextForView());
+}
+
+// The commit tool is built before the cancel tool.
+KestButtonDefinition s_commitEditModeTool(L"jaqCmdAgentCommitEditMode", false, false, KEST_TR(L"完成").c_str(),
+                                          KEST_TR(L"完成").c_str(), L":/image/CmdCommitEditMode/");
+KestButtonDefinition s_cancelEditModeTool(L"jaqCmdAgentCancelEditMode", false, false, KEST_TR(L"取消").c_str(),
+                                          KEST_TR(L"取消").c_str(), L":/image/CmdCancelEditMode/");
 
 } // namespace
 
@@ -559,6 +633,38 @@ const char* KestMainWindow::ClassType()
 {
     static const char* const s_type = olta::UniqueString::Find("KestMainWindow")->GetContent();
     return s_type;
+}
+
+void KestMainWindow::enterEditMode(const std::wstring& breadcrumb, const std::wstring& workspace,
+                                   const std::wstring& commitCommandId, const std::wstring& cancelCommandId)
+{
+    if (MainToolbar* toolbar = MainToolbar::get()) {
+        toolbar->setBreadscrumb(breadcrumb);
+        toolbar->setWorkspaceSelected(workspace);
+    } else {
+        KEST_WARN(L"pMainToolbar为空");
+    }
+    s_commitEditModeTool.overrideCommandId(commitCommandId);
+    s_cancelEditModeTool.overrideCommandId(cancelCommandId);
+}
+
+void KestMainWindow::leaveEditMode()
+{
+    if (MainToolbar* toolbar = MainToolbar::get()) {
+        toolbar->setBreadscrumb(L"");
+        MainTitleBar* titleBar = MainTitleBar::get();
+        WorkspaceTab* tab = titleBar ? titleBar->currentWorkspaceTab() : nullptr;
+        if (!titleBar)
+            KEST_WARN(L"pMainTitleBar为空");
+        else if (!tab)
+            KEST_WARN(L"Failed to get the current workspace!");
+        else
+            toolbar->setWorkspaceSelected(tab->m_name);
+    } else {
+        KEST_WARN(L"pMainToolbar为空");
+    }
+    s_commitEditModeTool.overrideCommandId(L"");
+    s_cancelEditModeTool.overrideCommandId(L"");
 }
 
 } // namespace kest

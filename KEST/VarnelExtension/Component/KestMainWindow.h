@@ -47,6 +47,12 @@ public:
     static bool inHourseMode();
     static const char* ClassType();
 
+    // Edit mode: the toolbar shows the breadcrumb and the workspace, and the commit and cancel tools run the
+    // two commands until leaveEditMode gives them back their own.
+    static void enterEditMode(const std::wstring& breadcrumb, const std::wstring& workspace,
+                              const std::wstring& commitCommandId, const std::wstring& cancelCommandId);
+    static void leaveEditMode();
+
 private:
     olta::OwnerPtr<KestMainWindowImpl> m_impl;
 };

@@ -252,6 +252,7 @@ public:
     void forget(UiView* view)
     {
         eraseAll(m_views, view);
+        eraseAll(m_panes, view);
         eraseAll(m_closingViews, view);
         for (auto* list : {&m_documents, &m_doomedDocuments}) {
             for (UiDocument* document : *list) {
@@ -262,6 +263,30 @@ public:
         }
         if (m_currentView == view)
             m_currentView = nullptr;
+    }
+
+    UiView* createPane(UiView* view, QWidget* container, bool withCanvas)
+    {
+        if (!container)
+            container = view;
+        if (container != view && !view->isAncestorOf(container))
+            return nullptr;
+        auto* pane = new UiView(m_nextViewId++, view->uiDocument(), view->GetModelView(), std::wstring(),
+                                withCanvas, container);
+        m_panes.push_back(pane);
+        return pane;
+    }
+
+    // A live view, listed or not, or a pane inside one.
+    UiView* liveViewOrPane(const IUiView* uiView) const
+    {
+        if (UiView* view = liveView(uiView))
+            return view;
+        for (UiView* pane : m_panes) {
+            if (static_cast<const IUiView*>(pane) == uiView)
+                return pane;
+        }
+        return nullptr;
     }
 
     void restartIds()
@@ -367,6 +392,7 @@ private:
 
     std::vector<UiDocument*> m_documents;  // listed, in opening order
     std::vector<UiView*> m_views;          // every view widget that exists, listed or not
+    std::vector<UiView*> m_panes;          // views inside other views' windows
     std::vector<UiDocument*> m_closingDocuments;
     std::vector<UiView*> m_closingViews;
     std::vector<UiDocument*> m_doomedDocuments;
@@ -427,11 +453,17 @@ IUiView* openUiView(IUiDocument* uiDocument, IModelView* modelView, const std::w
     return manager().listedView(view);
 }
 
-QWidget* widgetOf(IUiView* view) { return manager().liveView(view); }
+QWidget* widgetOf(IUiView* view) { return manager().liveViewOrPane(view); }
+
+IUiView* addChildCanvasView(IUiView* view, QWidget* container, bool withCanvas)
+{
+    UiView* live = manager().liveViewOrPane(view);
+    return live ? manager().createPane(live, container, withCanvas) : nullptr;
+}
 
 Canvas* canvasOf(IUiView* view)
 {
-    UiView* live = manager().liveView(view);
+    UiView* live = manager().liveViewOrPane(view);
     return live ? live->canvas() : nullptr;
 }
 

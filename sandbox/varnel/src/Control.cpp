@@ -1,10 +1,13 @@
 #include <kest/sandbox/Control.h>
+#include <kest/sandbox/Tools.h>
 
 #include "SandboxState.h"
 
 #include <kest/AppearanceSetting.h>
+#include <kest/Displays.h>
 #include <kest/DynamicPanel.h>
 #include <kest/EventArgs.h>
+#include <kest/sandbox/Displays.h>
 
 #include <utility>
 
@@ -61,6 +64,29 @@ T* as(INotificationCenterEventArgs* args)
     return static_cast<T*>(args->QueryObject(T::ClassType()));
 }
 
+// The subject is alive while its notice is sent: the sender holds the record on its stack.
+std::wstring summarizeAssetDisplay(const AssetDisplayEventArgs& args)
+{
+    Summary summary;
+    summary.field(L"type", static_cast<int>(args.type()));
+    if (const IAssetDisplay* display = args.assetDisplay()) {
+        const std::string& id = display->onGetId();
+        summary.field(L"id", std::wstring(id.begin(), id.end()))
+            .field(L"caption", display->onGetCaption())
+            .field(L"fullCaption", display->onGetFullCaption());
+    }
+    return summary.text();
+}
+
+std::wstring summarizeProjectDisplay(const ProjectDisplayEventArgs& args)
+{
+    Summary summary;
+    summary.field(L"type", static_cast<int>(args.type()));
+    if (const IProjectDisplay* display = args.projectDisplay())
+        summary.field(L"caption", display->onGetCaption());
+    return summary.text();
+}
+
 std::wstring summarize(INotificationCenterEventArgs* args)
 {
     if (auto* welcome = as<WelcomePanelEventArgs>(args))
@@ -107,6 +133,24 @@ std::wstring summarize(INotificationCenterEventArgs* args)
             .text();
     if (auto* closeDesktop = as<CloseDesktopEventArgs>(args))
         return Summary().field(L"wantToCloseDesktop", closeDesktop->wantToCloseDesktop()).text();
+    if (auto* asset = as<AssetDisplayEventArgs>(args))
+        return summarizeAssetDisplay(*asset);
+    if (auto* project = as<ProjectDisplayEventArgs>(args))
+        return summarizeProjectDisplay(*project);
+    if (auto* manager = as<DisplayManagerEventArgs>(args)) {
+        IDisplayManager* subject = manager->displayManager();
+        Summary summary;
+        summary.field(L"type", static_cast<int>(manager->type()));
+        if (subject)
+            summary.field(L"showingAll", subject->onIsShowingAll());
+        return summary.text();
+    }
+    if (auto* preferences = as<PreferencesChangedEventArgs>(args)) {
+        std::vector<std::wstring> entries;
+        for (int entry : preferences->preferences().changedEntries())
+            entries.push_back(std::to_wstring(entry));
+        return Summary().field(L"changedEntries", entries).text();
+    }
     return {};
 }
 
@@ -184,6 +228,8 @@ void reset()
     AppearanceSetting::s_fontSize = 12;
     AppearanceSetting::s_isInReplay = false;
     AppearanceSetting::setFontFamilyId(-1);
+    resetTools();
+    resetDisplays();
 }
 
 } // namespace kest::sandbox

@@ -26,6 +26,10 @@ KEST_DEFINE_RECORD_TYPE(OkCancelEventArgs)
 KEST_DEFINE_RECORD_TYPE(UiViewEventArgs)
 KEST_DEFINE_RECORD_TYPE(UiDocumentEventArgs)
 KEST_DEFINE_RECORD_TYPE(CloseDesktopEventArgs)
+KEST_DEFINE_RECORD_TYPE(AssetDisplayEventArgs)
+KEST_DEFINE_RECORD_TYPE(ProjectDisplayEventArgs)
+KEST_DEFINE_RECORD_TYPE(DisplayManagerEventArgs)
+KEST_DEFINE_RECORD_TYPE(PreferencesChangedEventArgs)
 
 GetDynamicPanelEventArgs::GetDynamicPanelEventArgs() = default;
 

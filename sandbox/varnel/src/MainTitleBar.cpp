@@ -1,12 +1,14 @@
 #include <kest/WorkBench.h>
 
 #include "SandboxState.h"
+#include "ToolsState.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTabBar>
 #include <QWidget>
 
 namespace kest {
@@ -22,6 +24,9 @@ QComboBox {
 }
 QComboBox:hover { border-color: #4c8bf5; }
 QComboBox QAbstractItemView { background: #2b2f36; color: #e8ebf0; selection-background-color: #3d5f99; }
+QTabBar { background: transparent; }
+QTabBar::tab { background: transparent; color: #aab1bc; padding: 6px 14px; border: none; }
+QTabBar::tab:selected { color: #ffffff; border-bottom: 2px solid #4c8bf5; }
 )";
 
 } // namespace
@@ -30,7 +35,16 @@ struct MainTitleBar::Widgets {
     QPointer<QWidget> bar;
     QPointer<QLabel> windowTitle;
     QPointer<QComboBox> projectDropdown;
+    QPointer<QTabBar> workspaceTabs;
 };
+
+MainTitleBar* MainTitleBar::get()
+{
+    if (sandbox::detail::isAbsent(sandbox::Singleton::MainTitleBar))
+        return nullptr;
+    WorkBench* bench = WorkBench::get();
+    return bench ? bench->windowTitleBar() : nullptr;
+}
 
 MainTitleBar::MainTitleBar(WorkBench* workBench) : m_widgets(std::make_unique<Widgets>())
 {
@@ -49,6 +63,14 @@ MainTitleBar::MainTitleBar(WorkBench* workBench) : m_widgets(std::make_unique<Wi
     m_widgets->windowTitle = new QLabel(window ? window->windowTitle() : QString::fromStdWString(L"族编辑器"), bar);
     m_widgets->windowTitle->setObjectName(QStringLiteral("kest.MainTitleBar.windowTitle"));
     layout->addWidget(m_widgets->windowTitle);
+
+    m_widgets->workspaceTabs = new QTabBar(bar);
+    m_widgets->workspaceTabs->setObjectName(QStringLiteral("kest.MainTitleBar.workspaceTabs"));
+    m_widgets->workspaceTabs->setDrawBase(false);
+    m_widgets->workspaceTabs->setExpanding(false);
+    layout->addWidget(m_widgets->workspaceTabs);
+    QObject::connect(m_widgets->workspaceTabs, &QTabBar::currentChanged, bar,
+                     [this](int index) { onTabChosen(index); });
 
     m_hasProjectDropdown = !sandbox::detail::state().projectDropdownAbsent;
     if (m_hasProjectDropdown) {
@@ -94,6 +116,50 @@ bool MainTitleBar::isWindowTitleVisible() const
 bool MainTitleBar::isProjectDropdownVisible() const
 {
     return m_projectDropdownVisible;
+}
+
+WorkspaceTab* MainTitleBar::addWorkspaceTab(const std::wstring& name)
+{
+    m_workspaceTabs.push_back(std::make_unique<WorkspaceTab>(WorkspaceTab{name}));
+    WorkspaceTab* tab = m_workspaceTabs.back().get();
+    if (!m_currentWorkspaceTab)
+        m_currentWorkspaceTab = tab;
+    // The bar reports the first tab as current while it is added; the tab is already listed by then.
+    if (m_widgets->workspaceTabs)
+        m_widgets->workspaceTabs->addTab(QString::fromStdWString(name));
+    return tab;
+}
+
+bool MainTitleBar::setCurrentWorkspaceTab(const std::wstring& name)
+{
+    for (std::size_t i = 0; i < m_workspaceTabs.size(); ++i) {
+        if (m_workspaceTabs[i]->m_name == name) {
+            m_currentWorkspaceTab = m_workspaceTabs[i].get();
+            if (m_widgets->workspaceTabs)
+                m_widgets->workspaceTabs->setCurrentIndex(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+WorkspaceTab* MainTitleBar::currentWorkspaceTab() const
+{
+    return m_currentWorkspaceTab;
+}
+
+std::vector<std::wstring> MainTitleBar::workspaceTabNames() const
+{
+    std::vector<std::wstring> names;
+    for (const auto& tab : m_workspaceTabs)
+        names.push_back(tab->m_name);
+    return names;
+}
+
+void MainTitleBar::onTabChosen(int index)
+{
+    if (index >= 0 && index < static_cast<int>(m_workspaceTabs.size()))
+        m_currentWorkspaceTab = m_workspaceTabs[static_cast<std::size_t>(index)].get();
 }
 
 QWidget* MainTitleBar::qtWidget() const

@@ -4,11 +4,19 @@
 
 #include <kest/DynamicPanel.h>
 #include <kest/EventArgs.h>
+#include <kest/GraphicsCanvas.h>
+#include <kest/MainToolbar.h>
 #include <kest/NotificationCenter.h>
+#include <kest/ViewTabBar.h>
 
+#include <QComboBox>
+#include <QDialog>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QToolBar>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QStringList>
@@ -68,11 +76,42 @@ int pageIndex(EWorkStage stage)
     return -1;
 }
 
+// The interface-style page of the framework's preferences: not modal, one per work bench.
+QDialog* makePreferenceSettingDialog(QWidget* parent)
+{
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("kest.PreferenceSettingDialog"));
+    dialog->setWindowTitle(QString::fromStdWString(L"界面风格设置"));
+    dialog->setModal(false);
+    dialog->setAttribute(Qt::WA_StyledBackground);
+    dialog->setStyleSheet(QStringLiteral("QDialog { background: #2b2f36; } QLabel { color: #e8ebf0; }"));
+    dialog->resize(360, 160);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QString::fromStdWString(L"界面风格"), dialog);
+    label->setObjectName(QStringLiteral("kest.PreferenceSettingDialog.themeLabel"));
+    row->addWidget(label);
+    auto* theme = new QComboBox(dialog);
+    theme->setObjectName(QStringLiteral("kest.PreferenceSettingDialog.theme"));
+    theme->addItems({QString::fromStdWString(L"浅色"), QString::fromStdWString(L"深色")});
+    theme->setCurrentIndex(1);
+    row->addWidget(theme, 1);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    auto* close = new QPushButton(QString::fromStdWString(L"关闭"), dialog);
+    close->setObjectName(QStringLiteral("kest.PreferenceSettingDialog.close"));
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    return dialog;
+}
+
 } // namespace
 
 struct WorkBench::Widgets {
     QPointer<QMainWindow> window;
     QPointer<QStackedWidget> stages;
+    QPointer<QWidget> workArea;
+    QPointer<QDialog> preferenceSettingDialog;
 };
 
 struct WorkBench::Panels {
@@ -97,6 +136,8 @@ WorkBench::WorkBench() : m_widgets(std::make_unique<Widgets>()), m_panels(std::m
         m_titleBar = std::make_unique<MainTitleBar>(this);
         window->setMenuWidget(m_titleBar->qtWidget());
     }
+    m_mainToolbar = std::make_unique<MainToolbar>(this);
+    window->addToolBar(Qt::TopToolBarArea, m_mainToolbar->qtWidget());
 
     auto* stages = new QStackedWidget(window);
     m_widgets->stages = stages;
@@ -104,13 +145,20 @@ WorkBench::WorkBench() : m_widgets(std::make_unique<Widgets>()), m_panels(std::m
     stages->addWidget(makeNotePage("kest.StartupPage", L"正在启动…"));
     m_welcomePanel = std::make_unique<WelcomePanel>(this);
     stages->addWidget(m_welcomePanel->qtWidget());
-    // The view tabs and the active view come into the work area.
+    // The view tabs and the active view come into the work area: the canvas is its main child, the tab bar
+    // goes above it at index 0.
     auto* workArea = new QWidget;
+    m_widgets->workArea = workArea;
     workArea->setObjectName(QStringLiteral("kest.WorkArea"));
     workArea->setAttribute(Qt::WA_StyledBackground);
     auto* workLayout = new QVBoxLayout(workArea);
     workLayout->setContentsMargins(0, 0, 0, 0);
     workLayout->setSpacing(0);
+    m_canvas = std::make_unique<GraphicsCanvas>(this);
+    workLayout->addWidget(m_canvas->qtWidget(), 1);
+    auto* viewTabs = new ViewTabBar(workArea);
+    viewTabs->setContentShower([this](QWidget* widget) { if (m_canvas) m_canvas->showContent(widget); });
+    workLayout->insertWidget(0, viewTabs);
     stages->addWidget(workArea);
     stages->addWidget(makeNotePage("kest.ClosingPage", L"正在关闭…"));
     window->setCentralWidget(stages);
@@ -125,6 +173,8 @@ WorkBench::~WorkBench()
     // The parts take their widgets out of the window first; then the window goes with what is left.
     m_titleBar.reset();
     m_welcomePanel.reset();
+    m_mainToolbar.reset();
+    m_canvas.reset();
     delete m_widgets->window.data();
 }
 
@@ -212,8 +262,23 @@ std::uint64_t WorkBench::windowId() const
 
 void WorkBench::showPreferenceSettingDialog()
 {
-    // No preferences exist in the sandbox: the request is only counted.
     ++sandbox::detail::state().calls.showPreferenceSettingDialog;
+    if (!m_widgets->window)
+        return;
+    if (!m_widgets->preferenceSettingDialog)
+        m_widgets->preferenceSettingDialog = makePreferenceSettingDialog(m_widgets->window);
+    m_widgets->preferenceSettingDialog->show();
+    m_widgets->preferenceSettingDialog->raise();
+}
+
+QWidget* WorkBench::preferenceSettingDialog() const
+{
+    return m_widgets->preferenceSettingDialog;
+}
+
+QWidget* WorkBench::workArea() const
+{
+    return m_widgets->workArea;
 }
 
 QMainWindow* WorkBench::qtWidget() const

@@ -334,14 +334,22 @@ TEST_F(WorkBenchTest, WindowRequestsActOnTheWindowAndAreCounted)
     bench->showMinimized();
     EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
     bench->activateWindow();
+    EXPECT_EQ(bench->preferenceSettingDialog(), nullptr);
     bench->showPreferenceSettingDialog();
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels) << "no dialog exists yet";
+    bench->showPreferenceSettingDialog();
+    QWidget* dialog = bench->preferenceSettingDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("kest.PreferenceSettingDialog"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(dialog->parentWidget(), window) << "it goes with the bench";
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels + 1) << "a second request shows the same dialog";
 
     const sandbox::FrameworkCalls& calls = sandbox::frameworkCalls();
     EXPECT_EQ(calls.showMaximized, 1);
     EXPECT_EQ(calls.showMinimized, 1);
     EXPECT_EQ(calls.activateWindow, 1);
-    EXPECT_EQ(calls.showPreferenceSettingDialog, 1);
+    EXPECT_EQ(calls.showPreferenceSettingDialog, 2);
     EXPECT_EQ(calls.initialize, 0);
 }
 

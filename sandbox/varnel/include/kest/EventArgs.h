@@ -5,11 +5,15 @@
 #include <olta/OwnerPtr.h>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kest {
 
 class DynamicPanel;
+class IAssetDisplay;
+class IDisplayManager;
+class IProjectDisplay;
 class WorkBench;
 enum class EWorkStage : std::uint8_t;
 
@@ -163,6 +167,104 @@ public:
 
 private:
     bool m_wantToCloseDesktop = false;
+};
+
+// An asset display's notices to the framework (channel 0).
+class AssetDisplayEventArgs : public INotificationCenterEventArgs {
+    KEST_NOTIFICATION_RECORD(AssetDisplayEventArgs)
+public:
+    enum EType : int { Created = 1, Activated = 2, Deactivated = 3, Closed = 4, CaptionChanged = 5 };
+    AssetDisplayEventArgs(EType type, IAssetDisplay* assetDisplay) : m_type(type), m_assetDisplay(assetDisplay) {}
+    EType type() const { return m_type; }
+    IAssetDisplay* assetDisplay() const { return m_assetDisplay; }
+
+private:
+    EType m_type;
+    IAssetDisplay* m_assetDisplay;
+};
+
+// A project display's notices; all go on channel 0 except ClosingStarted, which goes on channel 1.
+class ProjectDisplayEventArgs : public INotificationCenterEventArgs {
+    KEST_NOTIFICATION_RECORD(ProjectDisplayEventArgs)
+public:
+    enum EType : int {
+        Created = 1,
+        Activated = 2,
+        Deactivated = 3,
+        ClosingStarted = 4,
+        Closed = 5,
+        CaptionChanged = 6,
+        AssetDisplayClosed = 7
+    };
+    ProjectDisplayEventArgs(EType type, IProjectDisplay* projectDisplay)
+        : m_type(type), m_projectDisplay(projectDisplay) {}
+    EType type() const { return m_type; }
+    IProjectDisplay* projectDisplay() const { return m_projectDisplay; }
+
+private:
+    EType m_type;
+    IProjectDisplay* m_projectDisplay;
+};
+
+// The display manager's notices (channel 0).
+class DisplayManagerEventArgs : public INotificationCenterEventArgs {
+    KEST_NOTIFICATION_RECORD(DisplayManagerEventArgs)
+public:
+    enum EType : int { ShowingAllChanged = 1 };
+    DisplayManagerEventArgs(EType type, IDisplayManager* displayManager)
+        : m_type(type), m_displayManager(displayManager) {}
+    EType type() const { return m_type; }
+    IDisplayManager* displayManager() const { return m_displayManager; }
+
+private:
+    EType m_type;
+    IDisplayManager* m_displayManager;
+};
+
+// The preferences that the user changed, each entry with its new value. Entry 0 is the theme (an int:
+// 1 dark, 0 light).
+class Preferences {
+public:
+    void setChangedEntry(int entry, olta::Any value)
+    {
+        for (auto& changed : m_changed) {
+            if (changed.first == entry) {
+                changed.second = std::move(value);
+                return;
+            }
+        }
+        m_changed.emplace_back(entry, std::move(value));
+    }
+    // The entry's new value, or null when that entry did not change.
+    const olta::Any* changedEntryBy(int entry) const
+    {
+        for (const auto& changed : m_changed) {
+            if (changed.first == entry)
+                return &changed.second;
+        }
+        return nullptr;
+    }
+    std::vector<int> changedEntries() const
+    {
+        std::vector<int> entries;
+        for (const auto& changed : m_changed)
+            entries.push_back(changed.first);
+        return entries;
+    }
+
+private:
+    std::vector<std::pair<int, olta::Any>> m_changed;
+};
+
+// The user changed preferences (channel 1).
+class PreferencesChangedEventArgs : public INotificationCenterEventArgs {
+    KEST_NOTIFICATION_RECORD(PreferencesChangedEventArgs)
+public:
+    explicit PreferencesChangedEventArgs(Preferences preferences = {}) : m_preferences(std::move(preferences)) {}
+    const Preferences& preferences() const { return m_preferences; }
+
+private:
+    Preferences m_preferences;
 };
 
 } // namespace kest

@@ -15,6 +15,8 @@ namespace kest {
 enum class EWorkStage : std::uint8_t { Invalid = 0, Startup = 1, Welcome = 2, Working = 3, Closing = 4 };
 
 class WorkBench;
+class MainToolbar;
+class GraphicsCanvas;
 
 // The welcome page's two buttons; a click sends WelcomePanelEventArgs with the button's payload on channel 1.
 class WelcomePanel {
@@ -46,9 +48,17 @@ private:
     olta::Any m_openLocalDocumentPayload;
 };
 
-// The window title and the project drop-down of the work bench's title bar.
+// A workspace of the title bar: a set of tools the user switches to by its tab.
+struct WorkspaceTab {
+    std::wstring m_name;
+};
+
+// The window title, the workspace tabs and the project drop-down of the work bench's title bar.
 class MainTitleBar {
 public:
+    // The title bar of the live work bench, or null.
+    static MainTitleBar* get();
+
     explicit MainTitleBar(WorkBench* workBench);
     ~MainTitleBar();
     MainTitleBar(const MainTitleBar&) = delete;
@@ -59,12 +69,24 @@ public:
     void setProjectDropdownVisible(bool visible);
     bool isWindowTitleVisible() const;
     bool isProjectDropdownVisible() const;
+
+    // The workspaces come from the product's configuration; the first one added becomes current.
+    WorkspaceTab* addWorkspaceTab(const std::wstring& name);
+    // False when no tab has that name.
+    bool setCurrentWorkspaceTab(const std::wstring& name);
+    // The tab the user is on, or null while there is none.
+    WorkspaceTab* currentWorkspaceTab() const;
+    std::vector<std::wstring> workspaceTabNames() const;
+
     QWidget* qtWidget() const;
 
 private:
     friend class WorkBench;
+    void onTabChosen(int index);
     struct Widgets;
     std::unique_ptr<Widgets> m_widgets;
+    std::vector<std::unique_ptr<WorkspaceTab>> m_workspaceTabs;
+    WorkspaceTab* m_currentWorkspaceTab = nullptr;
     bool m_hasProjectDropdown = true;
     bool m_windowTitleVisible = true;
     bool m_projectDropdownVisible = false;
@@ -90,13 +112,21 @@ public:
 
     WelcomePanel* welcomePanel() const { return m_welcomePanel.get(); }
     MainTitleBar* windowTitleBar() const { return m_titleBar.get(); }
+    // Under the title bar on every page.
+    MainToolbar* mainToolbar() const { return m_mainToolbar.get(); }
+    // The main child of the work area.
+    GraphicsCanvas* graphicsCanvas() const { return m_canvas.get(); }
+    // The page of stage 3. Its QVBoxLayout holds the canvas; a view tab bar goes above it, at index 0.
+    QWidget* workArea() const;
 
     void show();
     void showMaximized();
     void showMinimized();
     void activateWindow();
     std::uint64_t windowId() const;
+    // Opens the non-modal preference dialog (the interface style), or brings it forward when it is open.
     void showPreferenceSettingDialog();
+    QWidget* preferenceSettingDialog() const;
 
     QMainWindow* qtWidget() const;
     const std::wstring& configurationsDirectory() const { return m_configurationsDirectory; }
@@ -114,6 +144,8 @@ private:
     std::unique_ptr<Widgets> m_widgets;
     std::unique_ptr<WelcomePanel> m_welcomePanel;
     std::unique_ptr<MainTitleBar> m_titleBar;
+    std::unique_ptr<MainToolbar> m_mainToolbar;
+    std::unique_ptr<GraphicsCanvas> m_canvas;
     bool m_initialized = false;
     std::wstring m_configurationsDirectory;
     std::vector<std::wstring> m_titleBarFiles;

@@ -277,6 +277,11 @@ UiDocument* openUiDocument(IDocument* document, IModelView* firstView, const std
 IUiView* openUiView(IUiDocument* uiDocument, IModelView* modelView, const std::wstring& tag = {});
 // The view's widget, as the manager made it.
 QWidget* widgetOf(IUiView* view);
+// A pane inside a view's window that is itself a UI view, with a canvas of its own unless withCanvas is
+// false, as a view split in panes has them. It lies in the container (a widget inside the view's window, or
+// the window itself when null), is neither listed by its document nor announced, and goes with the
+// window. Null when the view is not a live one or the container is not inside its window.
+IUiView* addChildCanvasView(IUiView* view, QWidget* container = nullptr, bool withCanvas = true);
 Canvas* canvasOf(IUiView* view);
 // The last text handed to the view's ApplyActionText (empty before any).
 std::wstring actionTextOf(IUiView* view);

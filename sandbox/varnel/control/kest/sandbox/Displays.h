@@ -1,0 +1,42 @@
+#pragma once
+// Test and host control of the framework's displays: the theme and the view tab bar.
+#include <string>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace kest {
+class IAssetDisplay;
+class ViewTabBar;
+} // namespace kest
+
+namespace kest::sandbox {
+
+// BaseUtil::currentTheme() from now on (1 after reset); nothing is announced.
+void setCurrentTheme(int theme);
+// The user picks a theme in the preferences: the theme is set, then PreferencesChangedEventArgs with
+// entry 0 changed (the theme, an int) goes on channel 1.
+void changeTheme(int theme);
+
+// What a tab shows, read from the tab bar's widget.
+struct ViewTab {
+    IAssetDisplay* display = nullptr;
+    std::wstring caption;
+    std::wstring tooltip;
+    int uiDocumentId = -1;
+    int uiViewId = -1;
+    bool current = false;
+};
+// The tabs of a tab bar (the work bench's when none is given), in tab order; empty without a tab bar.
+std::vector<ViewTab> viewTabs(const ViewTabBar* tabBar = nullptr);
+
+// The user clicks a tab, or its close button, with the mouse (through Qt's events, as a person would).
+// False when the tab bar or the tab does not exist.
+bool clickViewTab(int index, ViewTabBar* tabBar = nullptr);
+bool clickViewTabCloseButton(int index, ViewTabBar* tabBar = nullptr);
+
+// Clears what reset() clears for the displays (the theme).
+void resetDisplays();
+
+} // namespace kest::sandbox

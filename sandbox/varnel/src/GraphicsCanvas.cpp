@@ -1,0 +1,155 @@
+#include <kest/GraphicsCanvas.h>
+
+#include "ToolsState.h"
+
+#include <kest/EventArgs.h>
+#include <kest/NotificationCenter.h>
+#include <kest/WorkBench.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace kest {
+
+namespace {
+
+const char* const kCanvasStyle = R"(
+QWidget[objectName="kest.GraphicsCanvas"] { background: #15171b; }
+QWidget[objectName="kest.GraphicsCanvas.okCancelBar"] {
+    background: #2b2f36; border-bottom: 1px solid #3a3f47;
+}
+QLabel[objectName="kest.GraphicsCanvas.prompt"] { color: #e8ebf0; background: transparent; font-size: 14px; }
+QPushButton {
+    background: #353a42; color: #e8ebf0; border: 1px solid #4a505a; border-radius: 4px;
+    padding: 4px 18px; min-width: 64px;
+}
+QPushButton:hover { border-color: #4c8bf5; }
+QPushButton[objectName="kest.GraphicsCanvas.ok"] { background: #2f5fb3; border-color: #4c8bf5; }
+)";
+
+void answer(bool ok)
+{
+    OkCancelEventArgs args(ok);
+    if (NotificationCenter* center = NotificationCenter::get())
+        center->send(NotificationChannel1, &args);
+}
+
+} // namespace
+
+struct GraphicsCanvas::Widgets {
+    QPointer<QWidget> canvas;
+    QPointer<QWidget> okCancelBar;
+    QPointer<QLabel> prompt;
+    QPointer<QWidget> contentArea;
+    QPointer<QWidget> content;
+};
+
+GraphicsCanvas* GraphicsCanvas::get()
+{
+    if (sandbox::detail::isAbsent(sandbox::Singleton::GraphicsCanvas))
+        return nullptr;
+    WorkBench* bench = WorkBench::get();
+    return bench ? bench->graphicsCanvas() : nullptr;
+}
+
+GraphicsCanvas::GraphicsCanvas(WorkBench*) : m_widgets(std::make_unique<Widgets>())
+{
+    auto* canvas = new QWidget;
+    m_widgets->canvas = canvas;
+    canvas->setObjectName(QStringLiteral("kest.GraphicsCanvas"));
+    canvas->setAttribute(Qt::WA_StyledBackground);
+    canvas->setStyleSheet(QString::fromLatin1(kCanvasStyle));
+    auto* layout = new QVBoxLayout(canvas);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new QWidget(canvas);
+    m_widgets->okCancelBar = bar;
+    bar->setObjectName(QStringLiteral("kest.GraphicsCanvas.okCancelBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(14, 6, 14, 6);
+    barLayout->setSpacing(10);
+    m_widgets->prompt = new QLabel(bar);
+    m_widgets->prompt->setObjectName(QStringLiteral("kest.GraphicsCanvas.prompt"));
+    barLayout->addWidget(m_widgets->prompt, 1);
+    auto* ok = new QPushButton(QString::fromStdWString(L"确定"), bar);
+    ok->setObjectName(QStringLiteral("kest.GraphicsCanvas.ok"));
+    auto* cancel = new QPushButton(QString::fromStdWString(L"取消"), bar);
+    cancel->setObjectName(QStringLiteral("kest.GraphicsCanvas.cancel"));
+    barLayout->addWidget(ok);
+    barLayout->addWidget(cancel);
+    QObject::connect(ok, &QPushButton::clicked, canvas, [] { answer(true); });
+    QObject::connect(cancel, &QPushButton::clicked, canvas, [] { answer(false); });
+    bar->hide();
+    layout->addWidget(bar);
+
+    auto* area = new QWidget(canvas);
+    m_widgets->contentArea = area;
+    area->setObjectName(QStringLiteral("kest.GraphicsCanvas.content"));
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area, 1);
+}
+
+GraphicsCanvas::~GraphicsCanvas()
+{
+    // The view's widget is its owner's: it must outlive the canvas.
+    showContent(nullptr);
+    delete m_widgets->canvas.data();
+}
+
+void GraphicsCanvas::showOkCancelButtons(const std::wstring& prompt)
+{
+    sandbox::detail::toolsState().okCancelButtonCalls.push_back(L"show:" + prompt);
+    m_okCancelShown = true;
+    m_prompt = prompt;
+    if (m_widgets->prompt)
+        m_widgets->prompt->setText(QString::fromStdWString(prompt));
+    if (m_widgets->okCancelBar)
+        m_widgets->okCancelBar->show();
+}
+
+void GraphicsCanvas::hideOkCancelButtons()
+{
+    sandbox::detail::toolsState().okCancelButtonCalls.push_back(L"hide");
+    m_okCancelShown = false;
+    m_prompt.clear();
+    if (m_widgets->okCancelBar)
+        m_widgets->okCancelBar->hide();
+}
+
+void GraphicsCanvas::showContent(QWidget* widget)
+{
+    QWidget* shown = m_widgets->content;
+    if (shown == widget)
+        return;
+    if (shown) {
+        if (m_widgets->contentArea)
+            m_widgets->contentArea->layout()->removeWidget(shown);
+        shown->hide();
+        shown->setParent(nullptr);
+    }
+    m_widgets->content = widget;
+    if (widget && m_widgets->contentArea) {
+        widget->setParent(m_widgets->contentArea);
+        m_widgets->contentArea->layout()->addWidget(widget);
+        widget->show();
+    }
+}
+
+QWidget* GraphicsCanvas::content() const
+{
+    return m_widgets->content;
+}
+
+QWidget* GraphicsCanvas::qtWidget() const
+{
+    return m_widgets->canvas;
+}
+
+} // namespace kest

@@ -1,0 +1,57 @@
+#include <kest/ItemEvent.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace kest {
+
+namespace {
+
+// Innermost last. Never destroyed, so that a dispatch may run while static objects go.
+std::vector<ItemEvent*>& dispatching()
+{
+    static auto* const s_events = new std::vector<ItemEvent*>();
+    return *s_events;
+}
+
+} // namespace
+
+Item::Item(const olta::UniqueString* key) : m_key(key) {}
+
+Item::Item(Item* parent) : m_parent(parent) {}
+
+Item::~Item() = default;
+
+Item* Item::root()
+{
+    Item* item = this;
+    while (item->m_parent)
+        item = item->m_parent;
+    return item;
+}
+
+const Item* Item::root() const
+{
+    return const_cast<Item*>(this)->root();
+}
+
+ItemEvent* ItemEvent::current()
+{
+    const auto& events = dispatching();
+    return events.empty() ? nullptr : events.back();
+}
+
+ItemEvent::Dispatch::Dispatch(ItemEvent* event) : m_event(event)
+{
+    dispatching().push_back(event);
+}
+
+ItemEvent::Dispatch::~Dispatch()
+{
+    auto& events = dispatching();
+    auto it = std::find(events.rbegin(), events.rend(), m_event);
+    if (it != events.rend())
+        events.erase(std::next(it).base());
+}
+
+} // namespace kest
