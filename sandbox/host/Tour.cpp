@@ -3,6 +3,7 @@
 #include "KestMainWindow.h"
 
 #include <kest/WorkBench.h>
+#include <kest/sandbox/Displays.h>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -55,6 +56,19 @@ bool save(const QString& directory, const char* picture)
     return true;
 }
 
+// The user closes the project's views one by one with their tabs' close buttons.
+bool closeEveryViewTab()
+{
+    while (!kest::sandbox::viewTabs().empty()) {
+        if (!kest::sandbox::clickViewTabCloseButton(0)) {
+            std::fprintf(stderr, "tour: cannot close the first view tab\n");
+            return false;
+        }
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
 } // namespace
 
 int runTour(const QString& directory)
@@ -70,6 +84,10 @@ int runTour(const QString& directory)
         {"03-edit-mode.png", [] { return click("kest.MainToolbar.tool.HostSampleEditModeCmd"); }},
         // The canvas's OK: the edit is applied and the prompt goes.
         {"04-edit-mode-applied.png", [] { return click("kest.GraphicsCanvas.ok"); }},
+        // The project's second view, picked on its tab.
+        {"05-second-view.png", [] { return kest::sandbox::clickViewTab(1); }},
+        // Closing the last view closes the project and brings back the welcome page.
+        {"06-welcome-after-close.png", closeEveryViewTab},
     };
     for (const Step& step : steps) {
         if (!step.act() || !save(directory, step.picture))

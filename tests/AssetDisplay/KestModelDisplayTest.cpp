@@ -365,4 +365,24 @@ TEST(ToWStringTest, WritesPlainDecimals)
     }
 }
 
+TEST_F(KestModelDisplayTest, ARefusedActivationStaysPendingUntilThePlatformReportsIt)
+{
+    ASSERT_NE(open(), nullptr);
+    KestAssetDisplay* plan = displayOf(views[0]);
+    olta::sandbox::setRefused(olta::sandbox::Request::ActivateUiView, true);
+    const std::size_t warnings = warningMark();
+    plan->onActivate();
+    EXPECT_EQ(warningsSince(warnings), Strings{L"Forget to call endActivating!"});
+    EXPECT_TRUE(plan->isActivating());
+    EXPECT_FALSE(plan->isActive());
+
+    // Further requests wait for it; the platform's own activation of the view finishes it.
+    plan->onActivate();
+    EXPECT_EQ(olta::sandbox::platformCalls().activateUiViewRequests.size(), 1u);
+    olta::sandbox::setRefused(olta::sandbox::Request::ActivateUiView, false);
+    ASSERT_TRUE(olta::IUiDocumentViewManager::Get()->ActivateUiView(views[0], false));
+    EXPECT_TRUE(plan->isActive());
+    EXPECT_FALSE(plan->isActivating());
+}
+
 } // namespace

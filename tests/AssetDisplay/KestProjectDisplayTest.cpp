@@ -5,6 +5,7 @@
 #include <olta/UniqueString.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using kest::KestAssetDisplay;
@@ -22,6 +23,20 @@ using kest::test::warningsSince;
 using Strings = std::vector<std::wstring>;
 
 namespace {
+
+// A handler of the platform's own on its UI-document events, joined after the library's.
+class PlatformDocumentListener : public olta::IUiDocumentEventHandler {
+public:
+    explicit PlatformDocumentListener(std::function<void(olta::IUiDocumentEventArgs*)> body) : m_body(std::move(body))
+    {
+        olta::IUiDocumentViewManager::Get()->GetUiDocumentEvent()->Add(this);
+    }
+    ~PlatformDocumentListener() override { olta::IUiDocumentViewManager::Get()->GetUiDocumentEvent()->Delete(this); }
+    void On(olta::IUiDocumentEventArgs* args) override { m_body(args); }
+
+private:
+    std::function<void(olta::IUiDocumentEventArgs*)> m_body;
+};
 
 class KestProjectDisplayTest : public kest::test::DisplayRoadTest {
 protected:
@@ -461,6 +476,54 @@ TEST_F(KestProjectDisplayTest, TheWalkSurvivesADocumentThatClosesWhileAnEventIsF
     ASSERT_NE(projectOf(second), nullptr);
     EXPECT_EQ(projectOf(second)->onGetNumberOfAssetDisplays(), 3u);
     EXPECT_EQ(kest::sandbox::viewTabs().size(), 3u);
+}
+
+TEST_F(KestProjectDisplayTest, OnlyTheHeldBackViewIsAdoptedOnItsActivation)
+{
+    // While the first view waits for its activation, another view of the document is reported activated: an
+    // embedded one, which gets no tab. The first view must still get its own.
+    kest::test::EmbeddingPane pane;
+    olta::IUiView* embedded = nullptr;
+    PlatformDocumentListener listener([&](olta::IUiDocumentEventArgs* args) {
+        if (args->GetType() != 1 || embedded)
+            return;
+        embedded = embeddedView(args->GetUiDocument(), pane);
+        olta::sandbox::raiseUiViewEvent(2, embedded);
+    });
+    const std::size_t warnings = warningMark();
+    olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(sample->document, sample->plan);
+    ASSERT_NE(embedded, nullptr);
+
+    EXPECT_TRUE(warningsSince(warnings).empty());
+    KestAssetDisplay* plan = displayOf(viewOf(uiDocument, 0));
+    ASSERT_NE(plan, nullptr);
+    EXPECT_TRUE(plan->isActive());
+    EXPECT_EQ(projectOf(uiDocument)->onGetNumberOfAssetDisplays(), 1u);
+}
+
+TEST_F(KestProjectDisplayTest, ClosingADocumentSurvivesTabsThatTakeEachOtherAlong)
+{
+    olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(sample->document, sample->plan);
+    // Two tabs of another add-in's: whichever is closed first checks the other one out.
+    TestAssetDisplay* tabs[2] = {new TestAssetDisplay("one"), new TestAssetDisplay("two")};
+    bool destroyed[2] = {false, false};
+    for (int i = 0; i < 2; ++i) {
+        tabs[i]->destroyed = &destroyed[i];
+        TestAssetDisplay* partner = tabs[1 - i];
+        bool* partnerGone = &destroyed[1 - i];
+        tabs[i]->whileClosing = [partner, partnerGone](TestAssetDisplay&) {
+            if (!*partnerGone && !partner->isClosing())
+                partner->checkOut();
+        };
+        olta::OwnerPtr<KestAssetDisplay> owner(tabs[i]);
+        ASSERT_NE(KestAssetDisplay::checkIn(owner), nullptr);
+    }
+
+    projectOf(uiDocument)->onClose();
+
+    EXPECT_TRUE(destroyed[0]);
+    EXPECT_TRUE(destroyed[1]);
+    EXPECT_TRUE(allProjectDisplays().empty());
 }
 
 } // namespace

@@ -189,7 +189,6 @@ void KestProjectDisplay::On(olta::IUiViewEventArgs* args)
         modelDisplay->listenToModelViewEvent(view, false);
         return;
     case 7: {
-        fprintf(stderr, "TYPE7 noview=%d closing=%d\n", hasNoUiView(), m_closing);
         if (!display)
             return;
         if (!modelDisplay) {
@@ -205,7 +204,6 @@ void KestProjectDisplay::On(olta::IUiViewEventArgs* args)
             remove(display).reset();
         if (hasNoUiView() && !m_closing)
             onClose();  // may destroy this project display: nothing follows
-        fprintf(stderr, "AFTER CLOSE %d\n", m_uiDocumentId);
         return;
     }
     case 1:
