@@ -258,7 +258,10 @@ public:
 class EmbeddingPane : public QWidget, public olta::IUiViewParent {
 public:
     EmbeddingPane() { setObjectName(QStringLiteral("test.EmbeddingPane")); }
-    std::uint64_t GetWindowId() const override { return static_cast<std::uint64_t>(const_cast<EmbeddingPane*>(this)->winId()); }
+    std::uint64_t GetWindowId() const override
+    {
+        return static_cast<std::uint64_t>(const_cast<EmbeddingPane*>(this)->winId());
+    }
     bool IsTemporary() const override { return false; }
     bool IsSubView() const override { return true; }
 };

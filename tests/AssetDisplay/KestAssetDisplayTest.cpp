@@ -307,7 +307,8 @@ TEST_F(KestAssetDisplayHeldTest, CheckInAnnouncesActivatesAndPutsOnTop)
     ASSERT_NE(display, nullptr);
 
     // The plan view's tab stays active: a model display is never deactivated by a neighbour.
-    EXPECT_EQ(displayNotices(0, notices), (std::vector<std::wstring>{assetNotice(1, "custom"), assetNotice(2, "custom")}));
+    EXPECT_EQ(displayNotices(0, notices),
+              (std::vector<std::wstring>{assetNotice(1, "custom"), assetNotice(2, "custom")}));
     EXPECT_EQ(display->holder(), project);
     EXPECT_EQ(display->onGetProjectDisplay(), project);
     EXPECT_EQ(display->holdenCalls, 1);

@@ -407,7 +407,14 @@ TEST_F(KestDisplayManagerTest, ClosingTheDesktopClosesWhatMayCloseAndAnswersOnly
                 vetoes.vetoed.push_back(uiDocuments[i]->GetId());
         }
 
+        const std::size_t notices = noticeMark();
         EXPECT_EQ(requestToCloseTheDesktop(), c.answer);
+
+        // Each document that closes says so on channel 1 first; a vetoed one says nothing.
+        const Strings started = displayNotices(1, notices);
+        EXPECT_EQ(started.size(), c.vetoes.size() - c.left);
+        for (const std::wstring& notice : started)
+            EXPECT_EQ(notice.rfind(L"project 4 ", 0), 0u) << notice;
 
         ASSERT_EQ(olta::sandbox::journalRecords().size(), 1u);
         EXPECT_EQ(olta::sandbox::journalRecords().front().commandName, L"dovCloseApplication");
@@ -491,7 +498,8 @@ TEST_F(KestDisplayManagerAloneTest, WithoutAWorkBenchTheLastCloseIsReported)
         EXPECT_EQ(kest::NotificationCenter::get()->subscribers(1).size(), channel1 + 1);
         EXPECT_TRUE(olta::sandbox::hasHandler(EventSourceKind::UiDocument,
                                               static_cast<olta::IUiDocumentEventHandler*>(&displays)));
-        EXPECT_TRUE(olta::sandbox::hasHandler(EventSourceKind::UiView, static_cast<olta::IUiViewEventHandler*>(&displays)));
+        EXPECT_TRUE(
+            olta::sandbox::hasHandler(EventSourceKind::UiView, static_cast<olta::IUiViewEventHandler*>(&displays)));
         EXPECT_TRUE(olta::sandbox::hasHandler(EventSourceKind::Document,
                                               static_cast<olta::IDocumentEventHandler*>(&displays)));
 
@@ -501,7 +509,8 @@ TEST_F(KestDisplayManagerAloneTest, WithoutAWorkBenchTheLastCloseIsReported)
         const std::size_t warnings = warningMark();
         olta::sandbox::closeEverything();
         const Strings written = warningsSince(warnings);
-        EXPECT_NE(std::find(written.begin(), written.end(), L"Failed to handle UiDocumentClosed event!"), written.end());
+        EXPECT_NE(std::find(written.begin(), written.end(), L"Failed to handle UiDocumentClosed event!"),
+                  written.end());
         EXPECT_TRUE(static_cast<kest::IDisplayManager&>(displays).onGetAllProjectDisplays().empty());
     }
     EXPECT_EQ(kest::NotificationCenter::get()->subscribers(1).size(), channel1);

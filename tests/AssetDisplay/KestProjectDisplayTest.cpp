@@ -112,7 +112,8 @@ TEST_F(KestProjectDisplayTest, FurtherViewsAreAdoptedWhenCreatedAndFinishedWhenA
     EXPECT_EQ(displayNotices(0, notices),
               (Strings{assetNotice(1, elevation), assetNotice(3, plan), assetNotice(2, elevation)}));
     KestProjectDisplay* project = projectOf(uiDocument);
-    EXPECT_EQ(kest::test::assetDisplaysOf(project), (std::vector<KestAssetDisplay*>{displayOf(plan), displayOf(elevation)}));
+    EXPECT_EQ(kest::test::assetDisplaysOf(project),
+              (std::vector<KestAssetDisplay*>{displayOf(plan), displayOf(elevation)}));
     EXPECT_EQ(project->activeAssetDisplay(), displayOf(elevation));
     EXPECT_FALSE(displayOf(plan)->isActive());
     EXPECT_EQ(project->onGetNumberOfAssetDisplays(), 2u);
@@ -163,7 +164,8 @@ TEST_F(KestProjectDisplayTest, EventTypesOffTheRoadAreIgnoredOrReported)
         EXPECT_EQ(warningsSince(warnings), c.warning.empty() ? Strings{} : Strings{c.warning});
         EXPECT_EQ(projectOf(uiDocument)->onGetNumberOfAssetDisplays(), 1u);
     }
-    EXPECT_TRUE(olta::sandbox::hasWarning(L"Do not handle this type of Ui view event!", "kest::KestProjectDisplay::On"));
+    EXPECT_TRUE(
+        olta::sandbox::hasWarning(L"Do not handle this type of Ui view event!", "kest::KestProjectDisplay::On"));
 
     const std::size_t warnings = warningMark();
     olta::sandbox::raiseUiViewEvent(2, nullptr);
@@ -311,7 +313,8 @@ TEST_F(KestProjectDisplayTest, AllowToCloseAsksTheConcernedHandlersInOrder)
             olta::sandbox::addCloseHandler(nullptr);
         std::vector<std::unique_ptr<ScriptedCloseHandler>> handlers;
         for (const HandlerScript& script : c.handlers)
-            handlers.push_back(std::make_unique<ScriptedCloseHandler>(script.allows, script.concerned, script.continueAsking));
+            handlers.push_back(
+                std::make_unique<ScriptedCloseHandler>(script.allows, script.concerned, script.continueAsking));
 
         EXPECT_EQ(project->allowToCloseUiDocument(), c.allowed);
         std::vector<int> asked;

@@ -16,14 +16,28 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace kest {
 
 using detail::DisplayWatch;
 
-// The project displays, the most recently activated one last.
-class KestDisplayManagerImpl : public std::list<olta::OwnerPtr<KestProjectDisplay>> {};
+// The project displays, the most recently activated one last. Every platform event names its UI document, so
+// the displays are also found by that id without a walk: with many documents open, a walk per event would
+// make the cost of each event grow with the number of documents.
+class KestDisplayManagerImpl : public std::list<olta::OwnerPtr<KestProjectDisplay>> {
+public:
+    std::unordered_map<int, iterator> byUiDocumentId;
+
+    iterator find(const KestProjectDisplay* display)
+    {
+        if (!display)
+            return end();
+        const auto found = byUiDocumentId.find(display->uiDocumentId());
+        return found != byUiDocumentId.end() && found->second->get() == display ? found->second : end();
+    }
+};
 
 namespace {
 
@@ -105,11 +119,8 @@ KestProjectDisplay* KestDisplayManager::activeProjectDisplay() const
 
 KestProjectDisplay* KestDisplayManager::projectDisplayById(int uiDocumentId) const
 {
-    for (const olta::OwnerPtr<KestProjectDisplay>& display : *m_impl) {
-        if (display->uiDocumentId() == uiDocumentId)
-            return display.get();
-    }
-    return nullptr;
+    const auto found = m_impl->byUiDocumentId.find(uiDocumentId);
+    return found == m_impl->byUiDocumentId.end() ? nullptr : found->second->get();
 }
 
 bool KestDisplayManager::closeAllProjectDisplays()
@@ -128,8 +139,7 @@ bool KestDisplayManager::closeAllProjectDisplays()
 
 void KestDisplayManager::onPostActivated(const KestProjectDisplay* display)
 {
-    auto found = std::find_if(m_impl->begin(), m_impl->end(),
-                              [display](const olta::OwnerPtr<KestProjectDisplay>& held) { return held.get() == display; });
+    const auto found = m_impl->find(display);
     if (found == m_impl->end()) {
         KEST_WARN(L"");
         return;
@@ -139,14 +149,14 @@ void KestDisplayManager::onPostActivated(const KestProjectDisplay* display)
 
 void KestDisplayManager::remove(const KestProjectDisplay* display)
 {
-    auto found = std::find_if(m_impl->begin(), m_impl->end(),
-                              [display](const olta::OwnerPtr<KestProjectDisplay>& held) { return held.get() == display; });
+    const auto found = m_impl->find(display);
     if (found == m_impl->end()) {
         KEST_WARN(L"Failed to remove!");
         return;
     }
     // Out of the list first: the display's destruction must not find itself listed.
     olta::OwnerPtr<KestProjectDisplay> doomed = std::move(*found);
+    m_impl->byUiDocumentId.erase(doomed->uiDocumentId());
     m_impl->erase(found);
     doomed.reset();
 }
@@ -162,6 +172,7 @@ KestProjectDisplay* KestDisplayManager::add(olta::IUiDocument* uiDocument)
         return nullptr;
     KestProjectDisplay* added = display.get();
     m_impl->push_back(std::move(display));
+    m_impl->byUiDocumentId.emplace(added->uiDocumentId(), std::prev(m_impl->end()));
     return added;
 }
 
@@ -212,7 +223,16 @@ void KestDisplayManager::On(olta::IUiViewEventArgs* args)
             }
         }
     }
-    // A display created above is not working yet and does not hear the event.
+    // A display created above is not working yet and does not hear the event. Only the display of the view's
+    // document is concerned; the others would return at once. Without a view or document every working display
+    // hears it (and says so).
+    olta::IUiView* view = args->GetUiView();
+    if (const olta::IUiDocument* uiDocument = view ? view->GetUiDocument() : nullptr) {
+        KestProjectDisplay* display = projectDisplayById(uiDocument->GetId());
+        if (display && display->isWorking())
+            display->On(args);
+        return;
+    }
     std::vector<KestProjectDisplay*> displays;
     displays.reserve(m_impl->size());
     for (const olta::OwnerPtr<KestProjectDisplay>& display : *m_impl)

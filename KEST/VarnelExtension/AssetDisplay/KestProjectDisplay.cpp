@@ -24,9 +24,17 @@ class KestProjectDisplayImpl : public std::list<olta::OwnerPtr<KestAssetDisplay>
 
 namespace {
 
-olta::IUiDocumentViewManager* uiDocumentViewManager()
+// The platform's UI document of that id, or null, without a word.
+olta::IUiDocument* findUiDocument(int uiDocumentId)
 {
-    return olta::IUiDocumentViewManager::Get();
+    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
+    return manager ? manager->GetUiDocumentById(uiDocumentId) : nullptr;
+}
+
+KestProjectDisplayImpl::iterator findIn(KestProjectDisplayImpl& displays, const KestAssetDisplay* display)
+{
+    return std::find_if(displays.begin(), displays.end(),
+                        [display](const olta::OwnerPtr<KestAssetDisplay>& held) { return held.get() == display; });
 }
 
 } // namespace
@@ -55,8 +63,7 @@ KestProjectDisplay::~KestProjectDisplay() = default;
 
 olta::IUiDocument* KestProjectDisplay::uiDocument() const
 {
-    olta::IUiDocumentViewManager* manager = uiDocumentViewManager();
-    olta::IUiDocument* document = manager ? manager->GetUiDocumentById(m_uiDocumentId) : nullptr;
+    olta::IUiDocument* document = findUiDocument(m_uiDocumentId);
     if (!document)
         KEST_WARN(L"The programme should not reach here! Fix it, soon!");
     return document;
@@ -86,26 +93,25 @@ KestAssetDisplay* KestProjectDisplay::assetDisplayById(const std::string& id) co
 
 bool KestProjectDisplay::hasNoUiView() const
 {
-    olta::IUiDocumentViewManager* manager = uiDocumentViewManager();
-    const olta::IUiDocument* document = manager ? manager->GetUiDocumentById(m_uiDocumentId) : nullptr;
+    const olta::IUiDocument* document = findUiDocument(m_uiDocumentId);
     return document && document->GetAllUiViews().empty();
 }
 
 bool KestProjectDisplay::hasOnlyOneUiView() const
 {
-    olta::IUiDocumentViewManager* manager = uiDocumentViewManager();
-    const olta::IUiDocument* document = manager ? manager->GetUiDocumentById(m_uiDocumentId) : nullptr;
+    const olta::IUiDocument* document = findUiDocument(m_uiDocumentId);
     return document && document->GetAllUiViews().size() == 1;
 }
 
 bool KestProjectDisplay::allowToCloseUiDocument() const
 {
-    olta::IUiDocumentViewManager* manager = uiDocumentViewManager();
-    const olta::IUiDocument* uiDocument = manager ? manager->GetUiDocumentById(m_uiDocumentId) : nullptr;
+    const olta::IUiDocument* uiDocument = findUiDocument(m_uiDocumentId);
     const olta::IDocument* document = uiDocument ? uiDocument->GetDocument() : nullptr;
     if (!document || !document->IsModified())
         return true;
-    for (olta::IUiDocumentCloseHandler* handler : manager->GetUiDocumentCloseHandlers()) {
+    // The document was found, so the manager is there.
+    const auto handlers = olta::IUiDocumentViewManager::Get()->GetUiDocumentCloseHandlers();
+    for (olta::IUiDocumentCloseHandler* handler : handlers) {
         if (!handler || !handler->IsConcerned(uiDocument))
             continue;
         if (!handler->AllowsClose(uiDocument))
@@ -255,8 +261,7 @@ KestAssetDisplay* KestProjectDisplay::add(olta::OwnerPtr<KestAssetDisplay>& disp
 
 olta::OwnerPtr<KestAssetDisplay> KestProjectDisplay::remove(const KestAssetDisplay* display)
 {
-    auto found = std::find_if(m_impl->begin(), m_impl->end(),
-                              [display](const olta::OwnerPtr<KestAssetDisplay>& held) { return held.get() == display; });
+    const auto found = findIn(*m_impl, display);
     if (found == m_impl->end()) {
         KEST_WARN(L"Failed to remove!");
         return {};
@@ -275,8 +280,7 @@ void KestProjectDisplay::setAtTheTop(const KestAssetDisplay* display)
     }
     if (m_impl->back().get() == display)
         return;
-    auto found = std::find_if(m_impl->begin(), m_impl->end(),
-                              [display](const olta::OwnerPtr<KestAssetDisplay>& held) { return held.get() == display; });
+    const auto found = findIn(*m_impl, display);
     if (found == m_impl->end()) {
         KEST_WARN(L"An unknown asset display!");
         return;
@@ -351,7 +355,7 @@ void KestProjectDisplay::onActivate()
 
 bool KestProjectDisplay::onDoActivate()
 {
-    olta::IUiDocumentViewManager* manager = uiDocumentViewManager();
+    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
     if (!manager)
         return false;
     int viewId = -1;
@@ -429,7 +433,7 @@ void KestProjectDisplay::onClose()
     if (watch.gone())
         return;
     // The platform reports the document closed before this returns, and the manager then destroys this display.
-    olta::IUiDocumentViewManager* manager = uiDocumentViewManager();
+    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
     const bool requested = manager && manager->CloseUiDocument(m_uiDocumentId);
     if (watch.gone())
         return;
@@ -440,7 +444,7 @@ void KestProjectDisplay::onClose()
 
 bool KestProjectDisplay::onDoClose()
 {
-    if (olta::IUiDocumentViewManager* manager = uiDocumentViewManager())
+    if (olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get())
         manager->CloseUiDocument(m_uiDocumentId);
     return false;
 }

@@ -4,6 +4,7 @@
 #include "UiView.h"
 
 #include <QPointer>
+#include <unordered_map>
 #include <QWidget>
 
 namespace olta::sandbox {
@@ -23,13 +24,8 @@ public:
     IUiDocument* GetUiDocumentById(int uiDocumentId) const override { return documentById(uiDocumentId); }
     IUiView* GetUiViewById(int uiViewId) const override
     {
-        for (UiDocument* document : m_documents) {
-            for (UiView* view : document->m_views) {
-                if (view->GetId() == uiViewId)
-                    return view;
-            }
-        }
-        return nullptr;
+        const auto found = m_viewsById.find(uiViewId);
+        return found != m_viewsById.end() && isListed(found->second) ? found->second : nullptr;
     }
 
     IUiView* CreateUiView(int uiDocumentId, const ElementId& modelViewId, const std::wstring& tag,
@@ -116,12 +112,14 @@ public:
         Scope scope(*this);
         auto* document = new UiDocument(m_nextDocumentId++, model);
         m_documents.push_back(document);
+        m_documentsById.emplace(document->GetId(), document);
+        m_listedDocuments.emplace(document, document);
         raiseDocument(0, document);
         if (!isOpen(document))
             return nullptr;
         if (UiView* view = create(document, firstView, tag, nullptr))
             activate(view);
-        return contains(m_documents, document) ? document : nullptr;
+        return isListed(document) ? document : nullptr;
     }
 
     // Created (UI-view 0) before the document lists it; null when the document closed meanwhile.
@@ -134,6 +132,8 @@ public:
         if (view->canvas() && detail::state().canvasOptionAbsent)
             view->canvas()->setOptionAbsent(true);
         m_views.push_back(view);
+        m_viewsById.emplace(view->GetId(), view);
+        m_liveViews.emplace(view, view);
         QPointer<UiView> alive(view);
         raiseView(0, view);
         if (!alive)
@@ -219,6 +219,8 @@ public:
         }
         raiseDocument(5, document);
         eraseAll(m_documents, document);
+        m_documentsById.erase(document->GetId());
+        m_listedDocuments.erase(document);
         eraseAll(m_closingDocuments, document);
         m_doomedDocuments.push_back(document);
         return true;
@@ -229,7 +231,7 @@ public:
         Scope scope(*this);
         const std::vector<UiDocument*> documents = m_documents;
         for (UiDocument* document : documents) {
-            if (contains(m_documents, document))
+            if (isListed(document))
                 closeDocument(document);
         }
         // Views that never reached a document of their own go too.
@@ -244,7 +246,7 @@ public:
         Scope scope(*this);
         const std::vector<UiDocument*> documents = m_documents;
         for (UiDocument* document : documents) {
-            if (contains(m_documents, document) && document->GetDocument() == model)
+            if (isListed(document) && document->GetDocument() == model)
                 closeDocument(document);
         }
     }
@@ -252,14 +254,16 @@ public:
     void forget(UiView* view)
     {
         eraseAll(m_views, view);
+        m_viewsById.erase(view->GetId());
+        m_liveViews.erase(view);
         eraseAll(m_panes, view);
         eraseAll(m_closingViews, view);
-        for (auto* list : {&m_documents, &m_doomedDocuments}) {
-            for (UiDocument* document : *list) {
-                eraseAll(document->m_views, view);
-                if (document->m_lastActiveView == view)
-                    document->m_lastActiveView = nullptr;
-            }
+        // A view never outlives its document: a document destroys the views it still lists, and closed views
+        // are destroyed before closed documents.
+        if (UiDocument* document = view->uiDocument()) {
+            eraseAll(document->m_views, view);
+            if (document->m_lastActiveView == view)
+                document->m_lastActiveView = nullptr;
         }
         if (m_currentView == view)
             m_currentView = nullptr;
@@ -300,11 +304,8 @@ public:
     // Finds by address only, so that a stale pointer is answered without being followed.
     UiView* liveView(const IUiView* uiView) const
     {
-        for (UiView* view : m_views) {
-            if (static_cast<const IUiView*>(view) == uiView)
-                return view;
-        }
-        return nullptr;
+        const auto found = m_liveViews.find(uiView);
+        return found != m_liveViews.end() ? found->second : nullptr;
     }
     UiView* listedView(const IUiView* uiView) const
     {
@@ -313,11 +314,9 @@ public:
     }
     UiDocument* listedDocument(const IUiDocument* uiDocument) const
     {
-        for (UiDocument* document : m_documents) {
-            if (static_cast<const IUiDocument*>(document) == uiDocument)
-                return document;
-        }
-        return nullptr;
+        // Found by address, so that a stale pointer is never followed.
+        const auto found = m_listedDocuments.find(uiDocument);
+        return found != m_listedDocuments.end() ? found->second : nullptr;
     }
 
     void raiseDocument(int type, IUiDocument* document)
@@ -374,24 +373,24 @@ private:
 
     UiDocument* documentById(int id) const
     {
-        for (UiDocument* document : m_documents) {
-            if (document->GetId() == id)
-                return document;
-        }
-        return nullptr;
+        const auto found = m_documentsById.find(id);
+        return found != m_documentsById.end() ? found->second : nullptr;
     }
-    bool isOpen(UiDocument* document) const
-    {
-        return contains(m_documents, document) && !contains(m_closingDocuments, document);
-    }
+    bool isListed(const UiDocument* document) const { return m_listedDocuments.count(document) != 0; }
+    bool isOpen(UiDocument* document) const { return isListed(document) && !contains(m_closingDocuments, document); }
     bool isListed(UiView* view) const
     {
         UiDocument* document = view->uiDocument();
-        return contains(m_documents, document) && contains(document->m_views, view);
+        return isListed(document) && contains(document->m_views, view);
     }
 
     std::vector<UiDocument*> m_documents;  // listed, in opening order
     std::vector<UiView*> m_views;          // every view widget that exists, listed or not
+    // Indexes of the two lists above, so that lookups stay quick with many documents open.
+    std::unordered_map<int, UiDocument*> m_documentsById;
+    std::unordered_map<const IUiDocument*, UiDocument*> m_listedDocuments;
+    std::unordered_map<int, UiView*> m_viewsById;
+    std::unordered_map<const IUiView*, UiView*> m_liveViews;
     std::vector<UiView*> m_panes;          // views inside other views' windows
     std::vector<UiDocument*> m_closingDocuments;
     std::vector<UiView*> m_closingViews;
