@@ -10,6 +10,7 @@
 // is the framework's cost, not the displays', and at thousands of tabs it would be all that is measured. The
 // same round without the displays gives the sandbox platform's own share, so that the displays' part can be
 // told apart from the platform's lookups, which walk every open document.
+#include "BenchSupport.h"
 #include <Component/KestMainWindow.h>
 
 #include <AssetDisplay/KestDisplayManager.h>
@@ -187,10 +188,7 @@ void printRatio(const char* what, const std::map<int, double>& costs)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!kest::bench::initializeBenchmarks(argc, argv))
         return 1;
     QApplication app(argc, argv);
 

@@ -3,6 +3,7 @@
 //
 // A chain of plain widgets, the innermost 30 levels below the top: no rule holds, so every walk up the
 // parents runs to its end (the worst case for a widget that is recorded).
+#include "BenchSupport.h"
 #include <Component/KestMainWindow.h>
 
 #include <olta/Any.h>
@@ -94,10 +95,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!kest::bench::initializeBenchmarks(argc, argv))
         return 1;
     QApplication app(argc, argv);
 
