@@ -326,4 +326,23 @@ protected:
     std::unique_ptr<KestMainWindow> window;
 };
 
+// A handler of the platform's own, joined after the library's: it sees each event once the displays have.
+template <class Handler, class Args>
+class PlatformListener : public Handler {
+public:
+    using Source = olta::EventSource<Handler, Args>;
+    PlatformListener(Source* source, std::function<void(Args*)> body) : m_source(source), m_body(std::move(body))
+    {
+        m_source->Add(this);
+    }
+    ~PlatformListener() override { m_source->Delete(this); }
+    void On(Args* args) override { m_body(args); }
+
+private:
+    Source* m_source;
+    std::function<void(Args*)> m_body;
+};
+using UiDocumentListener = PlatformListener<olta::IUiDocumentEventHandler, olta::IUiDocumentEventArgs>;
+using UiViewListener = PlatformListener<olta::IUiViewEventHandler, olta::IUiViewEventArgs>;
+
 } // namespace kest::test

@@ -24,20 +24,6 @@ using Strings = std::vector<std::wstring>;
 
 namespace {
 
-// A handler of the platform's own on its UI-document events, joined after the library's.
-class PlatformDocumentListener : public olta::IUiDocumentEventHandler {
-public:
-    explicit PlatformDocumentListener(std::function<void(olta::IUiDocumentEventArgs*)> body) : m_body(std::move(body))
-    {
-        olta::IUiDocumentViewManager::Get()->GetUiDocumentEvent()->Add(this);
-    }
-    ~PlatformDocumentListener() override { olta::IUiDocumentViewManager::Get()->GetUiDocumentEvent()->Delete(this); }
-    void On(olta::IUiDocumentEventArgs* args) override { m_body(args); }
-
-private:
-    std::function<void(olta::IUiDocumentEventArgs*)> m_body;
-};
-
 class KestProjectDisplayTest : public kest::test::DisplayRoadTest {
 protected:
     void SetUp() override
@@ -487,12 +473,13 @@ TEST_F(KestProjectDisplayTest, OnlyTheHeldBackViewIsAdoptedOnItsActivation)
     // embedded one, which gets no tab. The first view must still get its own.
     kest::test::EmbeddingPane pane;
     olta::IUiView* embedded = nullptr;
-    PlatformDocumentListener listener([&](olta::IUiDocumentEventArgs* args) {
-        if (args->GetType() != 1 || embedded)
-            return;
-        embedded = embeddedView(args->GetUiDocument(), pane);
-        olta::sandbox::raiseUiViewEvent(2, embedded);
-    });
+    kest::test::UiDocumentListener listener(
+        olta::IUiDocumentViewManager::Get()->GetUiDocumentEvent(), [&](olta::IUiDocumentEventArgs* args) {
+            if (args->GetType() != 1 || embedded)
+                return;
+            embedded = embeddedView(args->GetUiDocument(), pane);
+            olta::sandbox::raiseUiViewEvent(2, embedded);
+        });
     const std::size_t warnings = warningMark();
     olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(sample->document, sample->plan);
     ASSERT_NE(embedded, nullptr);

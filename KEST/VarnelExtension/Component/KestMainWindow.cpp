@@ -320,20 +320,20 @@ void KestMainWindowImpl::onEvent(INotificationCenterEventArgs* args)
             offerProductFile(*layout, L"/Layout.xml");
     } else if (auto* panels = static_cast<GetDynamicPanelEventArgs*>(
                    args->QueryObject(GetDynamicPanelEventArgs::ClassType()))) {
-        struct PanelSpec {
+        struct PanelEntry {
             const char* name;
             const wchar_t* caption;
             int itemType;
         };
-        static const PanelSpec s_panels[] = {
+        static const PanelEntry s_panels[] = {
             {"1st_DynamicPanel", L"选择种类", 29},
             {"2nd_DynamicPanel", L"创建方式", 29},
             {"ActionDialog", L"动态面板 3", 15},
         };
-        for (const PanelSpec& spec : s_panels) {
-            panels->add(olta::MakeOwner<DynamicPanel>(olta::StringUtil::ToWString(spec.name),
-                                                      olta::UniqueString::Find(spec.name, true), KEST_TR(spec.caption),
-                                                      static_cast<EItemType>(spec.itemType)));
+        for (const PanelEntry& entry : s_panels) {
+            panels->add(olta::MakeOwner<DynamicPanel>(olta::StringUtil::ToWString(entry.name),
+                                                      olta::UniqueString::Find(entry.name, true), KEST_TR(entry.caption),
+                                                      static_cast<EItemType>(entry.itemType)));
         }
     } else if (auto* stage = static_cast<WorkStagePostSwitchedEventArgs*>(
                    args->QueryObject(WorkStagePostSwitchedEventArgs::ClassType()))) {

@@ -63,7 +63,7 @@ IUiViewEvent& uiViewEventSource();
 // The documents made with createDocument, in creation order.
 std::vector<IDocument*> allDocuments();
 
-// The parts of reset() that live with their owners.
+// What reset() clears of the state that lives with its owners.
 void closeAllUiDocuments();
 void closeUiDocumentsOf(const IDocument* document);
 void destroyAllDocuments();
