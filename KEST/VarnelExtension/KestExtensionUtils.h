@@ -25,7 +25,7 @@ public:
 // The directory of the host executable with its trailing separator, so that a relative path can be appended
 // directly; empty when it cannot be found.
 VARNELEXTENSION_EXPORT std::wstring applicationDirectory();
-// The part of an executable's path up to and including its last '/'; empty when it has none.
+// An executable's path up to and including its last '/'; empty when it has none.
 VARNELEXTENSION_EXPORT std::wstring applicationDirectoryOf(const std::wstring& executablePath);
 
 } // namespace kest

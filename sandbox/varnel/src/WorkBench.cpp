@@ -170,7 +170,7 @@ WorkBench::~WorkBench()
 {
     auto& live = liveWorkBenches();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
-    // The parts take their widgets out of the window first; then the window goes with what is left.
+    // The pieces take their widgets out of the window first; then the window goes with what is left.
     m_titleBar.reset();
     m_welcomePanel.reset();
     m_mainToolbar.reset();

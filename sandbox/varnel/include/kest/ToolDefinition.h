@@ -28,7 +28,7 @@ private:
     std::wstring m_iconPath;
 };
 
-// The part every input handler shares. The journal flag says whether the framework wants the handler to
+// What every input handler shares. The journal flag says whether the framework wants the handler to
 // record the user's input in the journal; it is set unless the framework (or a test) clears it.
 class IInputControlHandler {
 public:
