@@ -81,6 +81,34 @@ TEST_F(KestMainWindowTest, JoinsItsSourcesBeforeTheWorkBenchInitialisesAndSetsSt
     EXPECT_TRUE(olta::sandbox::warnings().empty());
 }
 
+std::vector<std::string> subscriptionOrder()
+{
+    std::vector<std::string> order;
+    for (const olta::sandbox::SubscriptionChange& change : olta::sandbox::subscriptionChanges())
+        order.push_back(change.what);
+    return order;
+}
+
+TEST_F(KestMainWindowTest, JoinsAndLeavesThePlatformInItsOrder)
+{
+    auto window = makeWindow();
+    // The display manager first (built before the window joins anything), then the window's own handlers with
+    // the journal filter registered between the document and the UI-document sources.
+    const std::vector<std::string> joined = {"+UiDocument",  "+UiView",          "+Document",   "+Application",
+                                             "+Document",    "+JournalReceiver", "+UiDocument", "+SelectionChange"};
+    EXPECT_EQ(subscriptionOrder(), joined);
+    const auto& changes = olta::sandbox::subscriptionChanges();
+    EXPECT_EQ(changes[1].subscriber, static_cast<const olta::IUiViewEventHandler*>(KestMainWindow::displayManager()));
+    EXPECT_EQ(changes[5].subscriber, olta::sandbox::journalReceivers().front());
+
+    window.reset();
+    // The window leaves before it destroys the display manager, which then leaves in its turn.
+    std::vector<std::string> order = subscriptionOrder();
+    order.erase(order.begin(), order.begin() + static_cast<long>(joined.size()));
+    EXPECT_EQ(order, (std::vector<std::string>{"-Application", "-Document", "-UiDocument", "-JournalReceiver",
+                                               "-SelectionChange", "-UiDocument", "-UiView", "-Document"}));
+}
+
 TEST_F(KestMainWindowTest, FillsTheWelcomePageWithTheTwoProjectCommands)
 {
     auto window = makeWindow();

@@ -122,6 +122,7 @@ void reset()
     s.commandCalls.clear();
     s.commandsExecuted.clear();
     s.journalRecords.clear();
+    s.subscriptionChanges.clear();
     s.uiEventRecords.clear();
     s.platformCalls = PlatformCalls();
     s.commandLineArguments.clear();

@@ -106,6 +106,7 @@ bool JournalUtils::RegisterJournalRecordEventReceiver(IJournalRecordEventReceive
     if (!receiver || sandbox::detail::contains(receivers, receiver))
         return false;
     receivers.push_back(receiver);
+    state().subscriptionChanges.push_back({"+JournalReceiver", receiver});
     return true;
 }
 
@@ -115,6 +116,7 @@ bool JournalUtils::UnregisterJournalRecordEventReceiver(IJournalRecordEventRecei
     if (!receiver || !sandbox::detail::contains(receivers, receiver))
         return false;
     sandbox::detail::eraseAll(receivers, receiver);
+    state().subscriptionChanges.push_back({"-JournalReceiver", receiver});
     return true;
 }
 

@@ -27,6 +27,7 @@ struct State {
     std::vector<CommandCall> commandsExecuted;
     OwnerPtr<IAction> currentAction;
 
+    std::vector<SubscriptionChange> subscriptionChanges;
     std::vector<JournalRecord> journalRecords;
     std::vector<IJournalRecordEventReceiver*> journalReceivers;
     std::vector<UiEventRecord> uiEventRecords;

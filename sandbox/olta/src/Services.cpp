@@ -120,6 +120,28 @@ IDocumentManager* IDocumentManager::Get()
 ISelection* ISelection::Get() { return serviceAbsent(Service::Selection) ? nullptr : &selection(); }
 IUiManager* IUiManager::Get() { return serviceAbsent(Service::UiManager) ? nullptr : &uiManager(); }
 
+namespace detail {
+
+void NoteEventSourceChange(const void* source, const void* handler, bool added)
+{
+    // Sources are told apart by address; the platform's own five are named, model views' are not listed.
+    const std::pair<const void*, const char*> named[] = {
+        {static_cast<const void*>(&sandbox::detail::applicationEventSource()), "Application"},
+        {static_cast<const void*>(&sandbox::detail::documentEventSource()), "Document"},
+        {static_cast<const void*>(&sandbox::detail::uiDocumentEventSource()), "UiDocument"},
+        {static_cast<const void*>(&sandbox::detail::uiViewEventSource()), "UiView"},
+        {static_cast<const void*>(&sandbox::detail::selectionChangeEventSource()), "SelectionChange"},
+    };
+    for (const auto& [address, name] : named) {
+        if (address == source) {
+            state().subscriptionChanges.push_back({std::string(added ? "+" : "-") + name, handler});
+            return;
+        }
+    }
+}
+
+} // namespace detail
+
 namespace sandbox {
 
 namespace detail {
@@ -127,6 +149,11 @@ IApplicationEvent& applicationEventSource() { return application().event; }
 IDocumentEvent& documentEventSource() { return documentManager().event; }
 ISelectionChangeEvent& selectionChangeEventSource() { return selection().event; }
 } // namespace detail
+
+const std::vector<SubscriptionChange>& subscriptionChanges()
+{
+    return detail::state().subscriptionChanges;
+}
 
 std::size_t handlerCount(EventSourceKind source)
 {

@@ -245,4 +245,29 @@ TEST_F(OltaServicesTest, DocumentsAndModelViewsAnnounceTheirNewNames)
     EXPECT_TRUE(olta::IUiDocumentViewManager::Get()->GetAllUiDocuments().empty());
 }
 
+TEST_F(OltaServicesTest, JoinsAndLeavesAreAccountedForInOrder)
+{
+    Listener listener;
+    ModelViewListener viewListener;
+    ModelView* plan = createDocument(L"项目一")->addModelView(L"标高 1", olta::BuiltInViewType::Plan, L"楼层平面");
+    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
+    manager->GetUiViewEvent()->Add(&listener);
+    plan->GetModelViewEvent()->Add(&viewListener);  // model views' sources are not listed
+    olta::JournalUtils::RegisterJournalRecordEventReceiver(nullptr);  // refused: nothing joined
+    olta::ISelection::Get()->GetSelectionChangeEvent()->Add(&listener);
+    manager->GetUiViewEvent()->Delete(&listener);
+    manager->GetUiViewEvent()->Delete(&listener);  // not there any more: nothing left
+
+    std::vector<std::string> order;
+    for (const SubscriptionChange& change : subscriptionChanges())
+        order.push_back(change.what);
+    EXPECT_EQ(order, (std::vector<std::string>{"+UiView", "+SelectionChange", "-UiView"}));
+    EXPECT_EQ(subscriptionChanges()[0].subscriber, static_cast<const olta::IUiViewEventHandler*>(&listener));
+
+    olta::ISelection::Get()->GetSelectionChangeEvent()->Delete(&listener);
+    plan->GetModelViewEvent()->Delete(&viewListener);
+    reset();
+    EXPECT_TRUE(subscriptionChanges().empty());
+}
+
 } // namespace

@@ -4,6 +4,11 @@
 
 namespace olta {
 
+namespace detail {
+// The platform keeps an ordered account of who joins and leaves its sources.
+void NoteEventSourceChange(const void* source, const void* handler, bool added);
+} // namespace detail
+
 // An event source of the platform. Raising is synchronous, in the order the handlers were added; a handler
 // that is deleted from the source (or destroyed and deleted) while an event is raised is not called any more.
 template <class Handler, class Args>
@@ -16,6 +21,7 @@ public:
         if (!handler || Contains(handler))
             return false;
         m_handlers.push_back(handler);
+        detail::NoteEventSourceChange(this, handler, true);
         return true;
     }
     bool Delete(Handler* handler)
@@ -24,6 +30,7 @@ public:
         if (found == m_handlers.end())
             return false;
         m_handlers.erase(found);
+        detail::NoteEventSourceChange(this, handler, false);
         return true;
     }
     bool Contains(const Handler* handler) const

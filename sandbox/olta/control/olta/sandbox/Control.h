@@ -315,6 +315,15 @@ void setServiceAbsent(Service service, bool absent);
 
 enum class EventSourceKind { Application, Document, UiDocument, UiView, SelectionChange };
 void setEventSourceAbsent(EventSourceKind source, bool absent);
+// Every join and leave of the platform's own event sources and of the journal's receivers, in order:
+// "+Application", "-Document", "+UiDocument", "+UiView", "+SelectionChange", "+JournalReceiver" ...
+// (sources of model views are not listed). Cleared by reset.
+struct SubscriptionChange {
+    std::string what;
+    const void* subscriber = nullptr;
+};
+const std::vector<SubscriptionChange>& subscriptionChanges();
+
 // The handlers that a source holds now (empty when it is absent).
 std::size_t handlerCount(EventSourceKind source);
 bool hasHandler(EventSourceKind source, const void* handler);
