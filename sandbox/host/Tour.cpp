@@ -86,8 +86,10 @@ int runTour(const QString& directory)
         {"04-edit-mode-applied.png", [] { return click("kest.GraphicsCanvas.ok"); }},
         // The project's second view, picked on its tab.
         {"05-second-view.png", [] { return kest::sandbox::clickViewTab(1); }},
+        // The 3D view, with the view house over it.
+        {"06-view-house.png", [] { return kest::sandbox::clickViewTab(2); }},
         // Closing the last view closes the project and brings back the welcome page.
-        {"06-welcome-after-close.png", closeEveryViewTab},
+        {"07-welcome-after-close.png", closeEveryViewTab},
     };
     for (const Step& step : steps) {
         if (!step.act() || !save(directory, step.picture))

@@ -1,10 +1,16 @@
 // kest-sandbox: plays the editor that loads the add-in, on the project's own platform and framework.
 #include "HostTools.h"
+#include "KestIntegration.h"
 #include "KestMainWindow.h"
+#include "KestViewHouse.h"
 #include "SampleProject.h"
 #include "Tour.h"
 
+#include <kest/ArrangementArea.h>
+#include <kest/GraphicsCanvas.h>
+#include <kest/NotificationCenter.h>
 #include <kest/WorkBench.h>
+#include <olta/IUiDocumentViewManager.h>
 #include <olta/IUiManager.h>
 #include <olta/sandbox/Control.h>
 
@@ -12,6 +18,32 @@
 #include <QCommandLineParser>
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+// The editor joins the bridge itself; the library leaves it when it unloads.
+void joinIntegration()
+{
+    kest::KestIntegration* bridge = kest::KestIntegration::get();
+    kest::NotificationCenter::get()->subscribe(kest::NotificationChannel1, bridge);
+    if (olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get()) {
+        if (olta::IUiDocumentEvent* documents = manager->GetUiDocumentEvent())
+            documents->Add(bridge);
+        if (olta::IUiViewEvent* views = manager->GetUiViewEvent())
+            views->Add(bridge);
+    }
+}
+
+// The view house sits over the canvas; the bridge shows it on 3D views only.
+void placeViewHouse()
+{
+    kest::WorkBench* bench = kest::KestMainWindow::workBench();
+    kest::GraphicsCanvas* canvas = bench ? bench->graphicsCanvas() : nullptr;
+    if (canvas && kest::KestViewHouse::get())
+        canvas->addArrangementArea(L"ViewHouse")->setContent(kest::KestViewHouse::get());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,6 +69,8 @@ int main(int argc, char** argv)
     host::registerProjectCommands();
     host::registerToolCommands();
     window->Initialize();
+    joinIntegration();
+    placeViewHouse();
     host::placeTools();
     window->Show();
 

@@ -37,7 +37,8 @@ TEST(HostTour, WritesAPictureOfEachStep)
 
     QSize firstSize;
     const char* const names[] = {"01-welcome.png", "02-new-project.png", "03-edit-mode.png",
-                                 "04-edit-mode-applied.png", "05-second-view.png", "06-welcome-after-close.png"};
+                                 "04-edit-mode-applied.png", "05-second-view.png", "06-view-house.png",
+                                 "07-welcome-after-close.png"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const QImage picture(directory.filePath(QString::fromLatin1(name)));

@@ -155,7 +155,8 @@ public:
             return false;
         Scope scope(*this);
         QPointer<UiView> alive(view);
-        if (m_currentView) {
+        // A view that is closing is not deactivated any more.
+        if (m_currentView && !contains(m_closingViews, m_currentView)) {
             raiseView(4, m_currentView);
             if (!alive || !isListed(view))
                 return false;

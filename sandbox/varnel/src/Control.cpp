@@ -131,6 +131,11 @@ std::wstring summarize(INotificationCenterEventArgs* args)
             .field(L"uiDocumentId", document->uiDocumentId())
             .field(L"documentName", document->documentName())
             .text();
+    if (auto* seeker = as<UiViewSeekerEventArgs>(args))
+        return Summary()
+            .field(L"windowId", std::to_wstring(seeker->windowId()))
+            .field(L"answered", seeker->holder() ? 1 : 0)
+            .text();
     if (auto* closeDesktop = as<CloseDesktopEventArgs>(args))
         return Summary().field(L"wantToCloseDesktop", closeDesktop->wantToCloseDesktop()).text();
     if (auto* asset = as<AssetDisplayEventArgs>(args))

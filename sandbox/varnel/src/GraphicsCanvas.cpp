@@ -2,9 +2,11 @@
 
 #include "ToolsState.h"
 
+#include <kest/ArrangementArea.h>
 #include <kest/EventArgs.h>
 #include <kest/NotificationCenter.h>
 #include <kest/WorkBench.h>
+#include <kest/sandbox/Displays.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +14,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace kest {
 
@@ -46,6 +53,58 @@ struct GraphicsCanvas::Widgets {
     QPointer<QLabel> prompt;
     QPointer<QWidget> contentArea;
     QPointer<QWidget> content;
+    std::vector<QPointer<ArrangementArea>> areas;  // in the order they were added
+};
+
+namespace {
+
+// The views the add-ins announced activated, learnt from their notices on channel 0.
+struct ActiveViewHistory : INotificationCenterEventHandler {
+    using Ids = std::pair<int, int>;
+
+    explicit ActiveViewHistory(const GraphicsCanvas* owner) : canvas(owner) {}
+
+    void onEvent(INotificationCenterEventArgs* args) override
+    {
+        auto* view = args ? static_cast<UiViewEventArgs*>(args->QueryObject(UiViewEventArgs::ClassType())) : nullptr;
+        if (!view)
+            return;
+        const Ids ids{view->uiDocumentId(), view->uiViewId()};
+        if (view->type() == 2) {
+            forget(ids);
+            activated.push_back(ids);
+            current = ids;
+        } else if (view->type() == 4) {
+            forget(ids);
+            if (current == ids)
+                current.reset();
+        }
+    }
+
+    void forget(const Ids& ids) { activated.erase(std::remove(activated.begin(), activated.end(), ids), activated.end()); }
+
+    void clear()
+    {
+        activated.clear();
+        current.reset();
+    }
+
+    const GraphicsCanvas* canvas;
+    std::vector<Ids> activated;  // no view twice, the latest last
+    std::optional<Ids> current;
+};
+
+// So that the control header reaches the history of the work bench's canvas.
+std::vector<ActiveViewHistory*>& liveHistories()
+{
+    static auto* const s_histories = new std::vector<ActiveViewHistory*>();
+    return *s_histories;
+}
+
+} // namespace
+
+struct GraphicsCanvas::History : ActiveViewHistory {
+    using ActiveViewHistory::ActiveViewHistory;
 };
 
 GraphicsCanvas* GraphicsCanvas::get()
@@ -56,7 +115,8 @@ GraphicsCanvas* GraphicsCanvas::get()
     return bench ? bench->graphicsCanvas() : nullptr;
 }
 
-GraphicsCanvas::GraphicsCanvas(WorkBench*) : m_widgets(std::make_unique<Widgets>())
+GraphicsCanvas::GraphicsCanvas(WorkBench*)
+    : m_widgets(std::make_unique<Widgets>()), m_history(std::make_unique<History>(this))
 {
     auto* canvas = new QWidget;
     m_widgets->canvas = canvas;
@@ -94,10 +154,16 @@ GraphicsCanvas::GraphicsCanvas(WorkBench*) : m_widgets(std::make_unique<Widgets>
     auto* areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area, 1);
+
+    NotificationCenter::get()->subscribe(NotificationChannel0, m_history.get());
+    liveHistories().push_back(m_history.get());
 }
 
 GraphicsCanvas::~GraphicsCanvas()
 {
+    auto& histories = liveHistories();
+    histories.erase(std::remove(histories.begin(), histories.end(), m_history.get()), histories.end());
+    NotificationCenter::get()->unsubscribe(NotificationChannel0, m_history.get());
     // The view's widget is its owner's: it must outlive the canvas.
     showContent(nullptr);
     delete m_widgets->canvas.data();
@@ -139,7 +205,47 @@ void GraphicsCanvas::showContent(QWidget* widget)
         widget->setParent(m_widgets->contentArea);
         m_widgets->contentArea->layout()->addWidget(widget);
         widget->show();
+        // The widget came in on top of its new siblings: the areas go over it again.
+        for (const QPointer<ArrangementArea>& arrangement : m_widgets->areas) {
+            if (arrangement)
+                arrangement->raise();
+        }
     }
+}
+
+bool GraphicsCanvas::getPreviousActiveUiView(int& uiDocumentId, int& uiViewId) const
+{
+    const std::vector<ActiveViewHistory::Ids>& activated = m_history->activated;
+    for (auto ids = activated.rbegin(); ids != activated.rend(); ++ids) {
+        if (*ids == m_history->current)
+            continue;
+        uiDocumentId = ids->first;
+        uiViewId = ids->second;
+        return true;
+    }
+    return false;
+}
+
+ArrangementArea* GraphicsCanvas::addArrangementArea(const std::wstring& name)
+{
+    if (ArrangementArea* known = arrangementArea(name))
+        return known;
+    if (!m_widgets->contentArea)
+        return nullptr;
+    // A child of the content area outside its layout: it floats over the view, and goes with the canvas.
+    auto* area = new ArrangementArea(name, m_widgets->contentArea);
+    m_widgets->areas.emplace_back(area);
+    area->setOverlayCorner(Qt::TopRightCorner);
+    return area;
+}
+
+ArrangementArea* GraphicsCanvas::arrangementArea(const std::wstring& name) const
+{
+    for (const QPointer<ArrangementArea>& area : m_widgets->areas) {
+        if (area && area->name() == name)
+            return area;
+    }
+    return nullptr;
 }
 
 QWidget* GraphicsCanvas::content() const
@@ -153,3 +259,19 @@ QWidget* GraphicsCanvas::qtWidget() const
 }
 
 } // namespace kest
+
+namespace kest::sandbox {
+
+void forgetActiveUiViews()
+{
+    WorkBench* bench = WorkBench::get();
+    const GraphicsCanvas* canvas = bench ? bench->graphicsCanvas() : nullptr;
+    if (!canvas)
+        return;
+    for (ActiveViewHistory* history : liveHistories()) {
+        if (history->canvas == canvas)
+            history->clear();
+    }
+}
+
+} // namespace kest::sandbox

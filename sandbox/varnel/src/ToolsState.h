@@ -13,7 +13,7 @@ struct ToolsState {
     std::vector<std::wstring> okCancelButtonCalls;
     int hotkeyPromptResets = 0;
     MessageBoardDriver messageBoardDriver;
-    bool absent[4] = {false, false, false, false};
+    bool absent[5] = {false, false, false, false, false};
 };
 
 // Never destroyed, like the rest of the framework's state.

@@ -1,5 +1,7 @@
 #include <kest/ViewTabBar.h>
 
+#include "ToolsState.h"
+
 #include <kest/Displays.h>
 #include <kest/EventArgs.h>
 #include <kest/NotificationCenter.h>
@@ -10,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -54,12 +57,21 @@ std::pair<int, int> idsOfView(QWidget* widget)
 } // namespace
 
 struct ViewTabBar::Impl : INotificationCenterEventHandler {
+    // A tab of an asset display, or a view tab: one the add-in's view notices made without a display.
     struct Tab {
-        IAssetDisplay* display = nullptr;   // never followed once its closed notice came
+        std::uint64_t serial = 0;           // tells tabs apart across removals
+        IAssetDisplay* display = nullptr;   // never followed once its closed notice came; null for a view tab
         IProjectDisplay* projectDisplay = nullptr;
         QPointer<QWidget> widget;
         std::pair<int, int> ids = kNoIds;
         QMetaObject::Connection widgetGone;
+        // A view tab's window and texts, as its notices gave them.
+        std::uint64_t windowId = 0;
+        std::wstring caption;
+        std::wstring tooltip;
+        // A view tab whose closed notice came: still listed until the event loop's next pass, so that whoever
+        // handles the same platform event after the notice still finds the closed view's neighbours.
+        bool closed = false;
     };
 
     explicit Impl(ViewTabBar* bar) : bar(bar) {}
@@ -74,6 +86,8 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
             onProjectDisplayEvent(project->type(), project->projectDisplay());
         else if (auto* view = as<UiViewEventArgs>(args))
             onUiViewEvent(*view);
+        else if (auto* seeker = as<UiViewSeekerEventArgs>(args))
+            onSeek(*seeker);
     }
 
     void onAssetDisplayEvent(AssetDisplayEventArgs::EType type, IAssetDisplay* display)
@@ -83,10 +97,12 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
         const int index = indexOf(display);
         switch (type) {
         case AssetDisplayEventArgs::Created:
-            if (index < 0)
-                addTab(display);
-            else
+            if (index >= 0)
                 refreshTexts(index);
+            else if (const int viewTab = viewTabOf(windowIdOf(display->onGetWidget())); viewTab >= 0)
+                takeOver(viewTab, display);
+            else
+                addTab(display);
             break;
         case AssetDisplayEventArgs::Activated:
             if (index >= 0)
@@ -110,33 +126,85 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
         if (type != ProjectDisplayEventArgs::Closed || !projectDisplay)
             return;
         for (int index = static_cast<int>(tabs.size()) - 1; index >= 0; --index) {
-            if (tabs[static_cast<std::size_t>(index)].projectDisplay == projectDisplay)
+            const Tab& tab = tabs[static_cast<std::size_t>(index)];
+            if (tab.display && tab.projectDisplay == projectDisplay)
                 removeTab(index, true);
         }
     }
 
     // The add-in's view notices carry the window id with the view's ids: tabs whose widget is no platform
-    // view learn their ids from them.
+    // view learn their ids from them. A window that no display shows gets a view tab of its own.
     void onUiViewEvent(const UiViewEventArgs& view)
     {
-        if (view.windowId() == 0)
+        const std::uint64_t window = view.windowId();
+        if (window == 0)
             return;
-        if (view.type() == 4) {
-            idsByWindow.erase(view.windowId());
-            return;
-        }
         const std::pair<int, int> ids{view.uiDocumentId(), view.uiViewId()};
-        idsByWindow[view.windowId()] = ids;
-        for (Tab& tab : tabs) {
-            if (tab.ids == kNoIds && windowIdOf(tab) == view.windowId())
+        if (view.type() == 4) {
+            idsByWindow.erase(window);
+        } else {
+            idsByWindow[window] = ids;
+            for (Tab& tab : tabs) {
+                if (tab.display && tab.ids == kNoIds && windowIdOf(tab) == window)
+                    tab.ids = ids;
+            }
+        }
+        // A display's own notices drive its tab.
+        if (displayTabOf(window) >= 0)
+            return;
+        const int index = viewTabOf(window);
+        switch (view.type()) {
+        case 1:
+            if (index < 0) {
+                addViewTab(view);
+            } else {
+                Tab& tab = tabs[static_cast<std::size_t>(index)];
                 tab.ids = ids;
+                tab.caption = view.caption();
+                tab.tooltip = view.tooltip();
+                refreshTexts(index);
+            }
+            break;
+        case 2:
+            if (index >= 0)
+                show(index);
+            break;
+        case 4:
+            markClosed(index);
+            break;
+        case 5:
+            if (index >= 0) {
+                Tab& tab = tabs[static_cast<std::size_t>(index)];
+                tab.caption = view.caption();
+                tab.tooltip = view.tooltip();
+                refreshTexts(index);
+            }
+            break;
+        default:
+            break;
         }
     }
 
-    static std::uint64_t windowIdOf(const Tab& tab)
+    void onSeek(UiViewSeekerEventArgs& seeker)
     {
-        return tab.widget ? static_cast<std::uint64_t>(tab.widget->internalWinId()) : 0;
+        const std::uint64_t window = seeker.windowId();
+        if (window == 0)
+            return;
+        for (const Tab& tab : tabs) {
+            if (!tab.closed && windowIdOf(tab) == window) {
+                seeker.setHolder(bar);
+                return;
+            }
+        }
     }
+
+    // Not native yet means no notice can have named the window.
+    static std::uint64_t windowIdOf(const QWidget* widget)
+    {
+        return widget ? static_cast<std::uint64_t>(widget->internalWinId()) : 0;
+    }
+
+    static std::uint64_t windowIdOf(const Tab& tab) { return tab.display ? windowIdOf(tab.widget) : tab.windowId; }
 
     int indexOf(const IAssetDisplay* display) const
     {
@@ -147,14 +215,55 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
         return -1;
     }
 
-    void addTab(IAssetDisplay* display)
+    int indexOfSerial(std::uint64_t serial) const
     {
-        Tab tab;
+        for (std::size_t index = 0; index < tabs.size(); ++index) {
+            if (tabs[index].serial == serial)
+                return static_cast<int>(index);
+        }
+        return -1;
+    }
+
+    int displayTabOf(std::uint64_t window) const
+    {
+        for (std::size_t index = 0; index < tabs.size(); ++index) {
+            if (tabs[index].display && windowIdOf(tabs[index]) == window)
+                return static_cast<int>(index);
+        }
+        return -1;
+    }
+
+    int viewTabOf(std::uint64_t window) const
+    {
+        if (window == 0)
+            return -1;
+        for (std::size_t index = 0; index < tabs.size(); ++index) {
+            if (!tabs[index].display && !tabs[index].closed && tabs[index].windowId == window)
+                return static_cast<int>(index);
+        }
+        return -1;
+    }
+
+    // The display and its tab were made for one view: the tab keeps its place and the display drives it.
+    void takeOver(int index, IAssetDisplay* display)
+    {
+        Tab& tab = tabs[static_cast<std::size_t>(index)];
         tab.display = display;
+        tab.windowId = 0;
+        tab.caption.clear();
+        tab.tooltip.clear();
+        attach(tab);
+        refreshTexts(index);
+    }
+
+    void attach(Tab& tab)
+    {
+        IAssetDisplay* display = tab.display;
         tab.projectDisplay = display->onGetProjectDisplay();
         tab.widget = display->onGetWidget();
-        tab.ids = idsOfView(tab.widget);
-        if (tab.ids == kNoIds) {
+        if (const std::pair<int, int> ids = idsOfView(tab.widget); ids != kNoIds) {
+            tab.ids = ids;
+        } else if (tab.ids == kNoIds) {
             const auto known = idsByWindow.find(windowIdOf(tab));
             if (known != idsByWindow.end())
                 tab.ids = known->second;
@@ -164,11 +273,57 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
             tab.widgetGone = QObject::connect(tab.widget, &QObject::destroyed, bar,
                                               [this, display] { removeTab(indexOf(display), false); });
         }
+    }
+
+    void addTab(IAssetDisplay* display)
+    {
+        Tab tab;
+        tab.serial = ++lastSerial;
+        tab.display = display;
+        attach(tab);
+        appendTab(tab);
+    }
+
+    void addViewTab(const UiViewEventArgs& view)
+    {
+        Tab tab;
+        tab.serial = ++lastSerial;
+        tab.windowId = view.windowId();
+        tab.ids = {view.uiDocumentId(), view.uiViewId()};
+        tab.caption = view.caption();
+        tab.tooltip = view.tooltip();
+        appendTab(tab);
+    }
+
+    void appendTab(const Tab& tab)
+    {
         tabs.push_back(tab);
         const int index = bar->addTab(QString());
         if (QWidget* button = bar->tabButton(index, closeSide()))
             button->setObjectName(QStringLiteral("kest.ViewTabBar.close"));
         refreshTexts(index);
+    }
+
+    void markClosed(int index)
+    {
+        if (index < 0)
+            return;
+        Tab& tab = tabs[static_cast<std::size_t>(index)];
+        tab.closed = true;
+        if (tab.serial == shown) {
+            shown = 0;
+            if (shower)
+                shower(nullptr);
+        }
+        QTimer::singleShot(0, bar, [this] { removeClosedViewTabs(); });
+    }
+
+    void removeClosedViewTabs()
+    {
+        for (int index = static_cast<int>(tabs.size()) - 1; index >= 0; --index) {
+            if (tabs[static_cast<std::size_t>(index)].closed)
+                removeTab(index, true);
+        }
     }
 
     void removeTab(int index, bool showNothing)
@@ -177,11 +332,11 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
             return;
         Tab& tab = tabs[static_cast<std::size_t>(index)];
         QObject::disconnect(tab.widgetGone);
-        const bool wasShown = tab.display == shown;
+        const bool wasShown = tab.serial == shown;
         tabs.erase(tabs.begin() + index);
         bar->removeTab(index);
         if (wasShown) {
-            shown = nullptr;
+            shown = 0;
             // Not while the widget is being destroyed: the canvas holding it may be going too.
             if (showNothing && shower)
                 shower(nullptr);
@@ -191,17 +346,26 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
     void refreshTexts(int index)
     {
         const Tab& tab = tabs[static_cast<std::size_t>(index)];
-        bar->setTabText(index, QString::fromStdWString(tab.display->onGetCaption()));
-        bar->setTabToolTip(index, QString::fromStdWString(tab.display->onGetFullCaption()));
+        const std::wstring& caption = tab.display ? tab.display->onGetCaption() : tab.caption;
+        const std::wstring& tooltip = tab.display ? tab.display->onGetFullCaption() : tab.tooltip;
+        bar->setTabText(index, QString::fromStdWString(caption));
+        bar->setTabToolTip(index, QString::fromStdWString(tooltip));
     }
 
     void show(int index)
     {
-        Tab& tab = tabs[static_cast<std::size_t>(index)];
+        const Tab& tab = tabs[static_cast<std::size_t>(index)];
         bar->setCurrentIndex(index);
-        shown = tab.display;
+        shown = tab.serial;
+        QWidget* widget = tab.display ? tab.display->onGetWidget() : QWidget::find(static_cast<WId>(tab.windowId));
         if (shower)
-            shower(tab.display->onGetWidget());
+            shower(widget);
+    }
+
+    IAssetDisplay* shownDisplay() const
+    {
+        const int index = indexOfSerial(shown);
+        return index < 0 ? nullptr : tabs[static_cast<std::size_t>(index)].display;
     }
 
     QTabBar::ButtonPosition closeSide() const
@@ -210,10 +374,29 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
             bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
     }
 
+    // What a click or a close button asks of a view tab goes to the add-in on channel 1.
+    void requestOfViewTab(int index, int type) const
+    {
+        if (index < 0 || index >= static_cast<int>(tabs.size()))
+            return;
+        const Tab& tab = tabs[static_cast<std::size_t>(index)];
+        if (tab.display || tab.closed)
+            return;
+        UiViewEventArgs request(type, tab.ids.first, tab.ids.second);
+        // The add-in may close the view, and this tab with it, before the send returns.
+        NotificationCenter::get()->send(NotificationChannel1, &request);
+    }
+
+    bool isViewTab(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(tabs.size()) && !tabs[static_cast<std::size_t>(index)].display;
+    }
+
     ViewTabBar* bar;
     std::vector<Tab> tabs;  // one per tab of the bar, in the same order
     ContentShower shower;
-    IAssetDisplay* shown = nullptr;
+    std::uint64_t shown = 0;  // the serial of the tab whose widget is shown
+    std::uint64_t lastSerial = 0;
     std::map<std::uint64_t, std::pair<int, int>> idsByWindow;
 };
 
@@ -233,6 +416,8 @@ ViewTabBar::ViewTabBar(QWidget* parent) : QTabBar(parent), m_impl(std::make_uniq
     connect(this, &QTabBar::tabCloseRequested, this, [this](int index) {
         if (IAssetDisplay* display = assetDisplayAt(index))
             display->onClose();  // may close and destroy the display, and remove its tab, before it returns
+        else
+            m_impl->requestOfViewTab(index, 7);
     });
     NotificationCenter::get()->subscribe(NotificationChannel0, m_impl.get());
     liveTabBars().push_back(this);
@@ -249,6 +434,8 @@ ViewTabBar::~ViewTabBar()
 
 ViewTabBar* ViewTabBar::get()
 {
+    if (sandbox::detail::isAbsent(sandbox::Singleton::ViewTabBar))
+        return nullptr;
     WorkBench* workBench = WorkBench::get();
     QWidget* window = workBench ? workBench->qtWidget() : nullptr;
     if (!window)
@@ -289,20 +476,23 @@ int ViewTabBar::indexOf(const IAssetDisplay* display) const
 
 IAssetDisplay* ViewTabBar::shownAssetDisplay() const
 {
-    return m_impl->shown;
+    return m_impl->shownDisplay();
 }
 
 void ViewTabBar::mousePressEvent(QMouseEvent* event)
 {
     const int index = event->button() == Qt::LeftButton ? tabAt(event->pos()) : -1;
     IAssetDisplay* display = assetDisplayAt(index);
-    if (!display) {
+    if (!display && !m_impl->isViewTab(index)) {
         QTabBar::mousePressEvent(event);
         return;
     }
-    // Qt would make the tab current at once; here only the display's activated notice does.
+    // Qt would make the tab current at once; here only the activated notice does.
     event->accept();
-    display->onActivate();
+    if (display)
+        display->onActivate();
+    else
+        m_impl->requestOfViewTab(index, 6);
 }
 
 void ViewTabBar::wheelEvent(QWheelEvent* event)

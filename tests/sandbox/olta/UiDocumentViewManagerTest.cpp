@@ -173,6 +173,18 @@ const Scenario kScenarios[] = {
     {"CloseTheCurrentView", [](auto& t) { t.openProjectWithTwoViews(); },
      [](auto& t) { return t.manager->CloseUiView(t.view(2)); }, true,
      {{'V', 6, 2, true, 1, 2}, {'V', 7, 2, false, 1, 2}}, 1, 0},
+    // A handler of the closed event moves the activation on: the closing view is not deactivated, and the view
+    // activated meanwhile stays current.
+    {"ActivateAnotherViewWhileTheCurrentOneCloses",
+     [](auto& t) {
+         t.openProjectWithTwoViews();
+         t.recorder.then = [&t](const Step& step) {
+             if (step.source == 'V' && step.type == 7)
+                 t.manager->ActivateUiView(t.view(1), false);
+         };
+     },
+     [](auto& t) { return t.manager->CloseUiView(t.view(2)); }, true,
+     {{'V', 6, 2, true, 1, 2}, {'V', 7, 2, false, 1, 2}, {'V', 2, 1, true, 1, 1}}, 1, 1},
     {"CloseTheCurrentDocument", [](auto& t) { t.openProjectWithTwoViews(); },
      [](auto& t) { return t.manager->CloseUiDocument(1); }, true,
      {{'V', 6, 1, true, 1, 2},

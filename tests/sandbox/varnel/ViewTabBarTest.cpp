@@ -6,11 +6,13 @@
 #include <kest/WorkBench.h>
 #include <kest/sandbox/Control.h>
 #include <kest/sandbox/Displays.h>
+#include <kest/sandbox/Tools.h>
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/sandbox/Control.h>
 
 #include "SandboxTest.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QWidget>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +29,7 @@
 namespace kest {
 namespace {
 
+using sandbox::Receiver;
 using sandbox::viewTabs;
 using EType = AssetDisplayEventArgs::EType;
 
@@ -154,6 +158,32 @@ protected:
                 return static_cast<int>(index);
         }
         return -1;
+    }
+
+    // A window that QWidget::find knows, as a platform view's is.
+    QWidget* addWindow()
+    {
+        widgets.push_back(std::make_unique<QWidget>());
+        widgets.back()->winId();
+        return widgets.back().get();
+    }
+    static std::uint64_t windowIdOf(const QWidget* window)
+    {
+        return window ? static_cast<std::uint64_t>(window->winId()) : 0;
+    }
+    // An add-in's view notice on channel 0.
+    static void notify(int type, const QWidget* window, int uiDocumentId, int uiViewId, const std::wstring& caption = {},
+                       const std::wstring& tooltip = {}, int channel = NotificationChannel0)
+    {
+        UiViewEventArgs args(type, uiDocumentId, uiViewId, windowIdOf(window), caption, tooltip);
+        NotificationCenter::get()->send(channel, &args);
+    }
+    std::vector<std::wstring> tooltips() const
+    {
+        std::vector<std::wstring> texts;
+        for (const sandbox::ViewTab& tab : viewTabs(bar.get()))
+            texts.push_back(tab.tooltip);
+        return texts;
     }
 
     std::unique_ptr<ViewTabBar> bar;
@@ -431,6 +461,339 @@ TEST_F(ViewTabBarTest, TheWorkBenchsTabBarSitsAboveItsCanvasAndShowsTheActiveVie
     EXPECT_EQ(ViewTabBar::get(), nullptr);
     EXPECT_TRUE(viewTabs().empty());
     EXPECT_FALSE(sandbox::clickViewTab(0));
+}
+
+// ---- view tabs: tabs of the add-in's view notices, without a display -----------------------------------
+
+TEST_F(ViewTabBarTest, ViewTabsFollowTheViewNoticesOfWindowsThatNoDisplayShows)
+{
+    QWidget* plan = addWindow();
+    QWidget* south = addWindow();
+    QWidget* model = addWindow();
+    using Ids = std::vector<std::pair<int, int>>;
+    constexpr int any = -2;
+    struct Step {
+        int type;
+        QWidget* window;
+        int uiDocumentId;
+        int uiViewId;
+        const wchar_t* caption;
+        const wchar_t* tooltip;
+        std::vector<std::wstring> tabs;
+        std::vector<std::wstring> tooltips;
+        Ids ids;
+        int current;
+    };
+    const Step steps[] = {
+        {1, plan, 3, 1, L"标高 1", L"项目一 - 标高 1", {L"标高 1"}, {L"项目一 - 标高 1"}, {{3, 1}}, any},
+        {1, south, 3, 2, L"南立面", L"项目一 - 南立面", {L"标高 1", L"南立面"},
+         {L"项目一 - 标高 1", L"项目一 - 南立面"}, {{3, 1}, {3, 2}}, any},
+        {2, south, 3, 2, L"南立面", L"", {L"标高 1", L"南立面"}, {L"项目一 - 标高 1", L"项目一 - 南立面"},
+         {{3, 1}, {3, 2}}, 1},
+        {3, south, 3, 2, L"", L"", {L"标高 1", L"南立面"}, {L"项目一 - 标高 1", L"项目一 - 南立面"},
+         {{3, 1}, {3, 2}}, 1},
+        {5, plan, 3, 1, L"标高 2", L"项目一 - 标高 2", {L"标高 2", L"南立面"},
+         {L"项目一 - 标高 2", L"项目一 - 南立面"}, {{3, 1}, {3, 2}}, 1},
+        {1, model, 4, 1, L"三维", L"项目二 - 三维", {L"标高 2", L"南立面", L"三维"},
+         {L"项目一 - 标高 2", L"项目一 - 南立面", L"项目二 - 三维"}, {{3, 1}, {3, 2}, {4, 1}}, 1},
+        {2, plan, 3, 1, L"", L"", {L"标高 2", L"南立面", L"三维"},
+         {L"项目一 - 标高 2", L"项目一 - 南立面", L"项目二 - 三维"}, {{3, 1}, {3, 2}, {4, 1}}, 0},
+        {4, south, 3, 2, L"", L"", {L"标高 2", L"三维"}, {L"项目一 - 标高 2", L"项目二 - 三维"}, {{3, 1}, {4, 1}}, 0},
+        {4, plan, 3, 1, L"", L"", {L"三维"}, {L"项目二 - 三维"}, {{4, 1}}, any},
+        {2, model, 4, 1, L"", L"", {L"三维"}, {L"项目二 - 三维"}, {{4, 1}}, 0},
+        {4, model, 4, 1, L"", L"", {}, {}, {}, -1},
+    };
+    int number = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << ++number << ": notice " << step.type);
+        notify(step.type, step.window, step.uiDocumentId, step.uiViewId, step.caption, step.tooltip);
+        QCoreApplication::processEvents();  // a closed view's tab goes at the next pass
+        EXPECT_EQ(captions(), step.tabs);
+        EXPECT_EQ(tooltips(), step.tooltips);
+        EXPECT_EQ(bar->idsOfUiDocAndUiView(), step.ids);
+        for (const sandbox::ViewTab& tab : viewTabs(bar.get()))
+            EXPECT_EQ(tab.display, nullptr);
+        if (step.current != any) {
+            EXPECT_EQ(currentTab(), step.current);
+        }
+        EXPECT_EQ(bar->shownAssetDisplay(), nullptr);
+    }
+    // Shown on each activation through the window id; nothing once the shown view closed, and nothing asked
+    // when another one closed.
+    EXPECT_EQ(shownWidgets, (std::vector<QWidget*>{south, plan, nullptr, model, nullptr}));
+}
+
+// Whoever handles the platform's view-closed event after the closed notice still finds the view's neighbours;
+// the tab goes at the event loop's next pass, and meanwhile it is nobody's to click or to seek.
+TEST_F(ViewTabBarTest, AClosedViewsTabStaysListedUntilTheNextPassOfTheEventLoop)
+{
+    QWidget* plan = addWindow();
+    QWidget* south = addWindow();
+    notify(1, plan, 3, 1, L"标高 1", L"项目一 - 标高 1");
+    notify(1, south, 3, 2, L"南立面", L"项目一 - 南立面");
+    notify(2, south, 3, 2);
+    shownWidgets.clear();
+    Receiver requests(NotificationChannel1);
+
+    notify(4, south, 3, 2);
+    EXPECT_EQ(bar->idsOfUiDocAndUiView(), (std::vector<std::pair<int, int>>{{3, 1}, {3, 2}}));
+    EXPECT_EQ(shownWidgets, std::vector<QWidget*>{nullptr}) << "the closed view is not shown any more";
+    UiViewSeekerEventArgs seeker(windowIdOf(south));
+    NotificationCenter::get()->send(NotificationChannel0, &seeker);
+    EXPECT_EQ(seeker.holder(), nullptr);
+    EXPECT_TRUE(sandbox::clickViewTab(1, bar.get()));
+    EXPECT_TRUE(sandbox::clickViewTabCloseButton(1, bar.get()));
+    EXPECT_TRUE(requests.kinds().empty());
+    notify(2, south, 3, 2);
+    EXPECT_EQ(shownWidgets, std::vector<QWidget*>{nullptr});
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->idsOfUiDocAndUiView(), (std::vector<std::pair<int, int>>{{3, 1}}));
+    EXPECT_EQ(captions(), std::vector<std::wstring>{L"标高 1"});
+}
+
+TEST_F(ViewTabBarTest, ViewNoticesWithoutAWindowOrOfAnotherChannelOrWindowMakeNoTab)
+{
+    QWidget* plan = addWindow();
+    QWidget* stranger = addWindow();
+    notify(1, plan, 3, 1, L"标高 1", L"项目一 - 标高 1");
+    notify(2, plan, 3, 1);
+    shownWidgets.clear();
+    struct Case {
+        const char* what;
+        int type;
+        QWidget* window;
+        int channel;
+    };
+    const Case cases[] = {
+        {"created without a window", 1, nullptr, NotificationChannel0},
+        {"activated without a window", 2, nullptr, NotificationChannel0},
+        {"closed without a window", 4, nullptr, NotificationChannel0},
+        {"created on channel 1", 1, stranger, NotificationChannel1},
+        {"activated of a window without a tab", 2, stranger, NotificationChannel0},
+        {"renamed of a window without a tab", 5, stranger, NotificationChannel0},
+        {"closed of a window without a tab", 4, stranger, NotificationChannel0},
+        {"closed on channel 1", 4, plan, NotificationChannel1},
+        {"renamed on channel 1", 5, plan, NotificationChannel1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notify(c.type, c.window, 3, 1, L"陌生", L"陌生", c.channel);
+        EXPECT_EQ(captions(), std::vector<std::wstring>{L"标高 1"});
+        EXPECT_EQ(tooltips(), std::vector<std::wstring>{L"项目一 - 标高 1"});
+        EXPECT_EQ(currentTab(), 0);
+        EXPECT_TRUE(shownWidgets.empty());
+    }
+    // A second created notice of the window makes no second tab: it gives the tab its texts again.
+    notify(1, plan, 3, 1, L"标高 1a", L"项目一 - 标高 1a");
+    EXPECT_EQ(captions(), std::vector<std::wstring>{L"标高 1a"});
+}
+
+TEST_F(ViewTabBarTest, ADisplayOfAViewTabsWindowTakesTheTabOverInPlace)
+{
+    QWidget* plan = addWindow();
+    QWidget* south = addWindow();
+    QWidget* model = addWindow();
+    notify(1, plan, 3, 1, L"标高 1", L"项目一 - 标高 1");
+    notify(1, south, 3, 2, L"南立面", L"项目一 - 南立面");
+    notify(1, model, 3, 3, L"三维", L"项目一 - 三维");
+    notify(2, south, 3, 2);
+    shownWidgets.clear();
+
+    TestAssetDisplay* display = addDisplay(L"立面: 南立面", nullptr, south);
+    display->announce(EType::Created);
+    const std::vector<sandbox::ViewTab> tabs = viewTabs(bar.get());
+    ASSERT_EQ(tabs.size(), 3u) << "one tab per view";
+    EXPECT_EQ(tabs[0].display, nullptr);
+    EXPECT_EQ(tabs[1].display, display);
+    EXPECT_EQ(tabs[2].display, nullptr);
+    EXPECT_EQ(captions(), (std::vector<std::wstring>{L"标高 1", L"立面: 南立面", L"三维"}));
+    EXPECT_EQ(tabs[1].tooltip, L"项目一 - : 立面: 南立面");
+    EXPECT_EQ(bar->idsOfUiDocAndUiView(), (std::vector<std::pair<int, int>>{{3, 1}, {3, 2}, {3, 3}}));
+    EXPECT_EQ(currentTab(), 1);
+    EXPECT_EQ(bar->shownAssetDisplay(), display) << "the shown tab is the display's now";
+    EXPECT_TRUE(shownWidgets.empty());
+
+    // From now on the display drives the tab; the view's notices only teach ids.
+    notify(5, south, 3, 2, L"北立面", L"项目一 - 北立面");
+    notify(4, south, 3, 2);
+    EXPECT_EQ(captions(), (std::vector<std::wstring>{L"标高 1", L"立面: 南立面", L"三维"}));
+    notify(1, south, 3, 2, L"南立面", L"项目一 - 南立面");
+    EXPECT_EQ(captions().size(), 3u);
+    Receiver requests(NotificationChannel1);
+    ASSERT_TRUE(sandbox::clickViewTab(1, bar.get()));
+    EXPECT_EQ(display->activateRequests, 1);
+    EXPECT_TRUE(requests.kinds().empty()) << "a display's tab asks its display, not the add-in";
+    display->announce(EType::Closed);
+    EXPECT_EQ(captions(), (std::vector<std::wstring>{L"标高 1", L"三维"}));
+    EXPECT_EQ(shownWidgets, std::vector<QWidget*>{nullptr});
+}
+
+TEST_F(ViewTabBarTest, AViewNoticeOfADisplaysWindowAddsNoTabAndOnlyTeachesIds)
+{
+    QWidget* window = addWindow();
+    TestAssetDisplay* display = addDisplay(L"外来", nullptr, window);
+    display->announce(EType::Created);
+    notify(1, window, 7, 9, L"别名", L"别名");
+    notify(2, window, 7, 9);
+    notify(5, window, 7, 9, L"又一个", L"又一个");
+    EXPECT_EQ(captions(), std::vector<std::wstring>{L"外来"});
+    EXPECT_EQ(viewTabs(bar.get())[0].display, display);
+    EXPECT_EQ(bar->idsOfUiDocAndUiView(), (std::vector<std::pair<int, int>>{{7, 9}}));
+    EXPECT_TRUE(shownWidgets.empty()) << "the display's own activated notice shows it";
+    notify(4, window, 7, 9);
+    EXPECT_EQ(captions(), std::vector<std::wstring>{L"外来"});
+}
+
+TEST_F(ViewTabBarTest, AViewTabsClickAndCloseButtonAskTheAddInOnChannelOne)
+{
+    QWidget* plan = addWindow();
+    QWidget* south = addWindow();
+    const std::map<int, QWidget*> windowOfView = {{1, plan}, {2, south}};
+    notify(1, plan, 3, 1, L"标高 1", L"项目一 - 标高 1");
+    notify(1, south, 3, 2, L"南立面", L"项目一 - 南立面");
+    notify(2, plan, 3, 1);
+    shownWidgets.clear();
+
+    // The add-in answers as the test says: by nothing, or by the notice the platform raises at once.
+    bool answers = false;
+    std::vector<std::pair<int, int>> asked;  // (type, view id)
+    Receiver addIn(NotificationChannel1, [&](INotificationCenterEventArgs* args) {
+        auto* request = static_cast<UiViewEventArgs*>(args->QueryObject(UiViewEventArgs::ClassType()));
+        if (!request)
+            return;
+        asked.emplace_back(request->type(), request->uiViewId());
+        if (answers)
+            notify(request->type() == 6 ? 2 : 4, windowOfView.at(request->uiViewId()), request->uiDocumentId(),
+                   request->uiViewId());
+    });
+
+    struct Step {
+        const char* what;
+        bool answers;
+        bool closeButton;
+        int index;
+        std::pair<int, int> request;
+        std::vector<std::wstring> tabs;
+        int current;
+        std::vector<QWidget*> shown;
+    };
+    const Step steps[] = {
+        {"a click on a view not activated", false, false, 1, {6, 2}, {L"标高 1", L"南立面"}, 0, {}},
+        {"the close button of a view not closed", false, true, 0, {7, 1}, {L"标高 1", L"南立面"}, 0, {}},
+        {"a click on a view activated at once", true, false, 1, {6, 2}, {L"标高 1", L"南立面"}, 1, {south}},
+        {"the close button of the shown view closed at once", true, true, 1, {7, 2}, {L"标高 1"}, 0,
+         {south, nullptr}},
+        {"the close button of the last view closed at once", true, true, 0, {7, 1}, {}, -1, {south, nullptr}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        answers = step.answers;
+        asked.clear();
+        const std::size_t recordsBefore = sandbox::sentRecords(1, UiViewEventArgs::ClassType()).size();
+        ASSERT_TRUE(step.closeButton ? sandbox::clickViewTabCloseButton(step.index, bar.get())
+                                     : sandbox::clickViewTab(step.index, bar.get()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{step.request}));
+        const std::vector<sandbox::SentRecord> records = sandbox::sentRecords(1, UiViewEventArgs::ClassType());
+        ASSERT_EQ(records.size(), recordsBefore + 1);
+        EXPECT_EQ(records.back().summary, L"type=" + std::to_wstring(step.request.first) +
+                                              L"; uiDocumentId=3; uiViewId=" +
+                                              std::to_wstring(step.request.second) + L"; caption=; tooltip=");
+        EXPECT_EQ(captions(), step.tabs);
+        EXPECT_EQ(currentTab(), step.current);
+        EXPECT_EQ(shownWidgets, step.shown);
+    }
+    EXPECT_FALSE(sandbox::clickViewTab(0, bar.get()));
+    EXPECT_FALSE(sandbox::clickViewTabCloseButton(0, bar.get()));
+}
+
+TEST_F(ViewTabBarTest, TheBarAnswersASeekerOfAWindowThatOneOfItsTabsShows)
+{
+    QWidget* viewWindow = addWindow();
+    QWidget* displayWindow = addWindow();
+    QWidget* stranger = addWindow();
+    notify(1, viewWindow, 3, 1, L"标高 1", L"项目一 - 标高 1");
+    addDisplay(L"南立面", nullptr, displayWindow)->announce(EType::Created);
+    QWidget* notYetNative = widgets.emplace_back(std::make_unique<QWidget>()).get();
+    addDisplay(L"三维", nullptr, notYetNative)->announce(EType::Created);
+
+    struct Case {
+        const char* what;
+        std::uint64_t windowId;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"a view tab's window", windowIdOf(viewWindow), true},
+        {"a display tab's window", windowIdOf(displayWindow), true},
+        {"a display tab's window made native later", windowIdOf(notYetNative), true},
+        {"a window of no tab", windowIdOf(stranger), false},
+        {"no window", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiViewSeekerEventArgs seeker(c.windowId);
+        NotificationCenter::get()->send(NotificationChannel0, &seeker);
+        EXPECT_EQ(seeker.holder(), c.answered ? bar.get() : nullptr);
+        EXPECT_EQ(sandbox::sentRecords().back().summary,
+                  L"windowId=" + std::to_wstring(c.windowId) + L"; answered=" + (c.answered ? L"1" : L"0"));
+    }
+
+    // Unanswered, the record keeps what another part put in it; a closed view's window is nobody's.
+    QWidget elsewhere;
+    UiViewSeekerEventArgs held(windowIdOf(stranger));
+    held.setHolder(&elsewhere);
+    NotificationCenter::get()->send(NotificationChannel0, &held);
+    EXPECT_EQ(held.holder(), &elsewhere);
+    notify(4, viewWindow, 3, 1);
+    UiViewSeekerEventArgs closed(windowIdOf(viewWindow));
+    NotificationCenter::get()->send(NotificationChannel0, &closed);
+    EXPECT_EQ(closed.holder(), nullptr);
+    UiViewSeekerEventArgs onChannel1(windowIdOf(displayWindow));
+    NotificationCenter::get()->send(NotificationChannel1, &onChannel1);
+    EXPECT_EQ(onChannel1.holder(), nullptr) << "seekers ask on channel 0";
+}
+
+TEST_F(ViewTabBarTest, AViewTabsWindowIsFoundAgainEachTimeTheCanvasTakesItOrGivesItBack)
+{
+    auto bench = std::make_unique<WorkBench>();
+    bench->show();
+    bench->setWorkStage(EWorkStage::Working);
+    QWidget* plan = addWindow();
+    QWidget* south = addWindow();
+    notify(1, plan, 3, 1, L"标高 1", L"项目一 - 标高 1");
+    notify(1, south, 3, 2, L"南立面", L"项目一 - 南立面");
+    GraphicsCanvas* canvas = bench->graphicsCanvas();
+    for (QWidget* window : {plan, south, plan, south}) {
+        SCOPED_TRACE(window == plan ? "plan" : "south");
+        notify(2, window, 3, window == plan ? 1 : 2);
+        EXPECT_EQ(canvas->content(), window);
+        EXPECT_TRUE(canvas->qtWidget()->isAncestorOf(window));
+        QWidget* other = window == plan ? south : plan;
+        EXPECT_EQ(QWidget::find(static_cast<WId>(windowIdOf(other))), other) << "a window given back keeps its id";
+    }
+    notify(4, south, 3, 2);
+    EXPECT_EQ(canvas->content(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewTabs().size(), 1u);
+    bench.reset();
+}
+
+TEST_F(ViewTabBarTest, TheWorkBenchsTabBarIsAbsentWhileSwitchedSo)
+{
+    auto bench = std::make_unique<WorkBench>();
+    ViewTabBar* benchBar = ViewTabBar::get();
+    ASSERT_NE(benchBar, nullptr);
+    sandbox::setAbsent(sandbox::Singleton::ViewTabBar, true);
+    EXPECT_EQ(ViewTabBar::get(), nullptr);
+    EXPECT_TRUE(viewTabs().empty());
+    EXPECT_NE(GraphicsCanvas::get(), nullptr) << "one switch per singleton";
+    EXPECT_EQ(bench->workArea()->layout()->indexOf(benchBar), 0) << "the object stays";
+    sandbox::setAbsent(sandbox::Singleton::ViewTabBar, false);
+    EXPECT_EQ(ViewTabBar::get(), benchBar);
+    sandbox::setAbsent(sandbox::Singleton::ViewTabBar, true);
+    sandbox::reset();
+    EXPECT_EQ(ViewTabBar::get(), benchBar) << "reset clears the switch";
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 namespace kest {
 
 class DynamicPanel;
@@ -156,6 +158,22 @@ private:
     int m_type;
     int m_uiDocumentId;
     std::wstring m_documentName;
+};
+
+// An add-in asks on channel 0 whether a part of the framework shows the window of that native id; the part
+// that does answers with the widget holding it.
+class UiViewSeekerEventArgs : public INotificationCenterEventArgs {
+    KEST_NOTIFICATION_RECORD(UiViewSeekerEventArgs)
+public:
+    explicit UiViewSeekerEventArgs(std::uint64_t windowId) : m_windowId(windowId) {}
+    std::uint64_t windowId() const { return m_windowId; }
+    void setHolder(QWidget* holder) { m_holder = holder; }
+    // Null while nobody answered.
+    QWidget* holder() const { return m_holder; }
+
+private:
+    std::uint64_t m_windowId;
+    QWidget* m_holder = nullptr;
 };
 
 // The user wants to close the desktop; the add-in answers whether it may.

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace kest {
 
+class ArrangementArea;
 class WorkBench;
 
 class GraphicsCanvas {
@@ -31,11 +32,23 @@ public:
     void showContent(QWidget* widget);
     QWidget* content() const;
 
+    // The view that was active before the current one, learnt from the add-ins' view notices on channel 0
+    // (activated views in order, closed ones forgotten). False when there is none; the ids are then untouched.
+    bool getPreviousActiveUiView(int& uiDocumentId, int& uiViewId) const;
+
+    // An arrangement area over the shown view, kept in the canvas's top-right corner; owned by the canvas.
+    // Areas are stacked in the order they were added. The name is unique: the area of a name given before is
+    // answered again.
+    ArrangementArea* addArrangementArea(const std::wstring& name);
+    ArrangementArea* arrangementArea(const std::wstring& name) const;
+
     QWidget* qtWidget() const;
 
 private:
     struct Widgets;
     std::unique_ptr<Widgets> m_widgets;
+    struct History;
+    std::unique_ptr<History> m_history;
     bool m_okCancelShown = false;
     std::wstring m_prompt;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// The work bench's view tabs: one tab per asset display that an add-in announced on channel 0, in the
-// order they were announced. A click on a tab asks its display to activate, a tab's close button asks it
-// to close; the tabs themselves change only when the displays' notices say so.
+// The work bench's view tabs, in the order they were announced on channel 0: one tab per asset display that
+// an add-in announced, and one per view window that an add-in's view notices announced and no display shows
+// (a view tab). A click on a tab asks its display to activate, a tab's close button asks it to close; for a
+// view tab both go to the add-in on channel 1 as view requests. The tabs themselves change only when the
+// notices say so. The bar answers a seeker of a window that one of its tabs shows.
 #include <QTabBar>
 
 #include <functional>
@@ -31,11 +33,11 @@ public:
     // no platform view.
     std::vector<std::pair<int, int>> idsOfUiDocAndUiView() const;
 
-    // The display of a tab, or null for an index out of range.
+    // The display of a tab, or null for a view tab or an index out of range.
     IAssetDisplay* assetDisplayAt(int index) const;
     // The tab of a display, or -1.
     int indexOf(const IAssetDisplay* display) const;
-    // The display whose widget is shown, or null.
+    // The display whose widget is shown, or null (also while a view tab's window is shown).
     IAssetDisplay* shownAssetDisplay() const;
 
 protected:

@@ -19,9 +19,11 @@ void setCurrentTheme(int theme);
 // entry 0 changed (the theme, an int) goes on channel 1.
 void changeTheme(int theme);
 
-// What a tab shows, read from the tab bar's widget.
+// What a tab shows, read from the tab bar's widget. A tab comes from an add-in's asset display, or, without
+// one, from the add-in's view notices on channel 0 (a click then asks on channel 1 to activate the view, the
+// close button to close it).
 struct ViewTab {
-    IAssetDisplay* display = nullptr;
+    IAssetDisplay* display = nullptr;  // null for a tab of view notices
     std::wstring caption;
     std::wstring tooltip;
     int uiDocumentId = -1;
@@ -35,6 +37,9 @@ std::vector<ViewTab> viewTabs(const ViewTabBar* tabBar = nullptr);
 // False when the tab bar or the tab does not exist.
 bool clickViewTab(int index, ViewTabBar* tabBar = nullptr);
 bool clickViewTabCloseButton(int index, ViewTabBar* tabBar = nullptr);
+
+// The canvas forgets the views it saw activated: getPreviousActiveUiView answers false until the next one.
+void forgetActiveUiViews();
 
 // Clears what reset() clears for the displays (the theme).
 void resetDisplays();

@@ -76,7 +76,7 @@ private:
 };
 
 // ---- fault switches -------------------------------------------------------------------------------------
-enum class Singleton { GraphicsCanvas, MainToolbar, MainTitleBar, HotkeyManager };
+enum class Singleton { GraphicsCanvas, MainToolbar, MainTitleBar, HotkeyManager, ViewTabBar };
 // The singleton's get() answers null while absent; the objects themselves stay.
 void setAbsent(Singleton singleton, bool absent);
 
