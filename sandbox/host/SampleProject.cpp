@@ -4,6 +4,8 @@
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/sandbox/Control.h>
 
+#include <QCoreApplication>
+
 #include <iostream>
 
 namespace host {
@@ -37,6 +39,12 @@ void registerProjectCommands()
     });
     olta::sandbox::registerCommand(L"zvOpenProjectCmd", [](const olta::CommandParameters&) {
         openSampleProject(L"Project");
+        return olta::OwnerPtr<olta::IAction>();
+    });
+    // Both the add-in's bridge and its display manager run it when the desktop may close: a second run changes
+    // nothing.
+    olta::sandbox::registerCommand(L"dovCloseApplication", [](const olta::CommandParameters&) {
+        QCoreApplication::quit();
         return olta::OwnerPtr<olta::IAction>();
     });
 }

@@ -3,7 +3,8 @@
 
 namespace host {
 
-// The host's own project commands: "zvNewProjectCmd" and "zvOpenProjectCmd" open the sample project.
+// The host's own commands: "zvNewProjectCmd" and "zvOpenProjectCmd" open the sample project,
+// "dovCloseApplication" ends the application.
 void registerProjectCommands();
 
 } // namespace host

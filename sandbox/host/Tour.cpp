@@ -95,6 +95,12 @@ int runTour(const QString& directory)
         if (!step.act() || !save(directory, step.picture))
             return 1;
     }
+    // The user closes the desktop: the add-in agrees and the platform's command runs.
+    QMainWindow* window = benchWindow();
+    if (!window || !window->close()) {
+        std::fprintf(stderr, "tour: the desktop did not close\n");
+        return 1;
+    }
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <kest/NotificationCenter.h>
 #include <kest/ViewTabBar.h>
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QFont>
@@ -75,6 +76,26 @@ int pageIndex(EWorkStage stage)
     }
     return -1;
 }
+
+// The user closes the window: the add-ins are asked on channel 1, and the window closes only when one of them
+// answers that the desktop may close.
+class DesktopCloseRequest : public QObject {
+public:
+    explicit DesktopCloseRequest(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        CloseDesktopEventArgs request;
+        NotificationCenter::get()->send(NotificationChannel1, &request);
+        if (request.wantToCloseDesktop())
+            return false;
+        event->ignore();
+        return true;
+    }
+};
 
 // The interface-style page of the framework's preferences: not modal, one per work bench.
 QDialog* makePreferenceSettingDialog(QWidget* parent)
@@ -162,6 +183,7 @@ WorkBench::WorkBench() : m_widgets(std::make_unique<Widgets>()), m_panels(std::m
     stages->addWidget(workArea);
     stages->addWidget(makeNotePage("kest.ClosingPage", L"正在关闭…"));
     window->setCentralWidget(stages);
+    window->installEventFilter(new DesktopCloseRequest(window));
 
     liveWorkBenches().push_back(this);
 }

@@ -353,5 +353,23 @@ TEST_F(WorkBenchTest, WindowRequestsActOnTheWindowAndAreCounted)
     EXPECT_EQ(calls.initialize, 0);
 }
 
+TEST_F(WorkBenchTest, ClosingTheWindowAsksTheAddInsAndClosesOnlyWhenOneAnswersYes)
+{
+    bench = std::make_unique<WorkBench>();
+    QMainWindow* window = bench->qtWidget();
+    bench->show();
+    for (bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "answered" : "unanswered");
+        Receiver addIn(NotificationChannel1, [answer](INotificationCenterEventArgs* args) {
+            if (auto* request = query<CloseDesktopEventArgs>(args); request && answer)
+                request->setWantToCloseDesktop(true);
+        });
+        const std::size_t asked = sentRecords(1, CloseDesktopEventArgs::ClassType()).size();
+        EXPECT_EQ(window->close(), answer);
+        EXPECT_EQ(window->isVisible(), !answer);
+        EXPECT_EQ(sentRecords(1, CloseDesktopEventArgs::ClassType()).size(), asked + 1);
+    }
+}
+
 } // namespace
 } // namespace kest

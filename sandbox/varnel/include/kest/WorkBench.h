@@ -119,6 +119,8 @@ public:
     // The page of stage 3. Its QVBoxLayout holds the canvas; a view tab bar goes above it, at index 0.
     QWidget* workArea() const;
 
+    // Closing the window asks the add-ins first (CloseDesktopEventArgs on channel 1): it closes only when one of
+    // them answers that it may.
     void show();
     void showMaximized();
     void showMinimized();
