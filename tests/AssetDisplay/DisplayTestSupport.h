@@ -5,7 +5,10 @@
 #include "KestDisplayManager.h"
 #include "KestMainWindow.h"
 #include "KestProjectDisplay.h"
+#include "SampleDocument.h"
 #include "SandboxTest.h"
+#include "TestHelpers.h"
+#include "ScriptedCloseHandler.h"
 
 #include <kest/EventArgs.h>
 #include <kest/sandbox/Control.h>
@@ -92,21 +95,6 @@ inline std::wstring assetNotice(int type, const std::string& id)
 inline std::wstring projectNotice(int type, const std::wstring& caption)
 {
     return L"project " + std::to_wstring(type) + L" " + caption;
-}
-
-inline std::size_t warningMark()
-{
-    return olta::sandbox::warnings().size();
-}
-
-// The warning messages written since the mark.
-inline std::vector<std::wstring> warningsSince(std::size_t from)
-{
-    std::vector<std::wstring> messages;
-    const auto& warnings = olta::sandbox::warnings();
-    for (std::size_t i = from; i < warnings.size(); ++i)
-        messages.push_back(warnings[i].message);
-    return messages;
 }
 
 // ---- displays -------------------------------------------------------------------------------------------
@@ -218,42 +206,6 @@ private:
     std::wstring m_caption;
 };
 
-// A close handler of the platform whose answers a test scripts; it counts what it is asked.
-class ScriptedCloseHandler : public olta::IUiDocumentCloseHandler {
-public:
-    explicit ScriptedCloseHandler(bool allows = true, bool concerned = true, bool continueAsking = true)
-        : allows(allows), concerned(concerned), continueAsking(continueAsking)
-    {
-        olta::sandbox::addCloseHandler(this);
-    }
-    ~ScriptedCloseHandler() override { olta::sandbox::removeCloseHandler(this); }
-    ScriptedCloseHandler(const ScriptedCloseHandler&) = delete;
-    ScriptedCloseHandler& operator=(const ScriptedCloseHandler&) = delete;
-
-    bool IsConcerned(const olta::IUiDocument*) const override
-    {
-        ++concernedAsked;
-        return concerned;
-    }
-    bool AllowsClose(const olta::IUiDocument*) override
-    {
-        ++allowsAsked;
-        return allows;
-    }
-    bool ContinueAsking() const override
-    {
-        ++continueAsked;
-        return continueAsking;
-    }
-
-    bool allows;
-    bool concerned;
-    bool continueAsking;
-    mutable int concernedAsked = 0;
-    int allowsAsked = 0;
-    mutable int continueAsked = 0;
-};
-
 // A widget of the host's in which a view is embedded.
 class EmbeddingPane : public QWidget, public olta::IUiViewParent {
 public:
@@ -268,21 +220,6 @@ public:
 
 // ---- the road -------------------------------------------------------------------------------------------
 
-// A sample project: a document with a plan, an elevation and a 3D view.
-struct SampleDocument {
-    olta::sandbox::Document* document = nullptr;
-    olta::sandbox::ModelView* plan = nullptr;
-    olta::sandbox::ModelView* elevation = nullptr;
-    olta::sandbox::ModelView* view3D = nullptr;
-
-    explicit SampleDocument(const std::wstring& name)
-    {
-        document = olta::sandbox::createDocument(name);
-        plan = document->addModelView(L"标高 1", olta::BuiltInViewType::Plan, L"楼层平面");
-        elevation = document->addModelView(L"东立面", olta::BuiltInViewType::Elevation, L"立面");
-        view3D = document->addModelView(L"三维", olta::BuiltInViewType::View3D, L"三维视图");
-    }
-};
 
 // A main window, as the host makes it, whose display manager follows the sandbox platform.
 class DisplayRoadTest : public SandboxTest {

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <olta/sandbox/Control.h>
 #include <string>
+#include <vector>
 
 namespace kest::test {
 
@@ -30,5 +32,20 @@ bool waitFor(Condition condition, int timeoutMs = 5000)
 }
 
 inline std::wstring wide(const QString& text) { return text.toStdWString(); }
+
+// A mark in the platform's warning records, and the messages written since a mark.
+inline std::size_t warningMark()
+{
+    return olta::sandbox::warnings().size();
+}
+
+inline std::vector<std::wstring> warningsSince(std::size_t from)
+{
+    std::vector<std::wstring> messages;
+    const auto& warnings = olta::sandbox::warnings();
+    for (std::size_t i = from; i < warnings.size(); ++i)
+        messages.push_back(warnings[i].message);
+    return messages;
+}
 
 } // namespace kest::test

@@ -417,7 +417,10 @@ void KestIntegration::onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* u
         m_requestedUiView = nullptr;
         return;
     }
-    olta::IUiView* reference = m_requestedUiView ? m_requestedUiView : manager->GetCurrentUiView();
+    // The requested view stands in only when the platform reports no current view: a tab closed in the
+    // background must leave the user's current view alone.
+    olta::IUiView* current = manager->GetCurrentUiView();
+    olta::IUiView* reference = current ? current : m_requestedUiView;
     m_requestedUiView = nullptr;
     if (!uiDocument->GetAllUiViews().empty()) {
         // Only the closing of the current view moves the activation elsewhere.

@@ -1,4 +1,5 @@
 #include "OltaSandboxTest.h"
+#include "StubApplicationWindow.h"
 
 #include <olta/IApplication.h>
 #include <olta/IApplicationWindow.h>
@@ -166,27 +167,10 @@ TEST_F(OltaServicesTest, CallsWithoutAnotherEffectAreRecorded)
     EXPECT_EQ(calls.editModeUiDocumentEvent6, (std::vector<olta::IUiDocument*>{nullptr, uiDocument}));
 }
 
-class Window : public olta::IApplicationWindow {
-public:
-    void Show() override {}
-    void Hide() override {}
-    void ShowMaximized() override {}
-    void ShowMinimized() override {}
-    std::uint64_t GetApplicationWindowId() const override { return 0; }
-    void ActivateWindow() override {}
-    void ShowApplyOrCancelGui(const std::wstring&, const std::wstring&, const std::wstring&) override {}
-    void HideApplyOrCancelGui() override {}
-    bool Initialize() override { return true; }
-    olta::IPlatformUiRefreshedEvent* GetPlatformUiRefreshedEvent() const override { return nullptr; }
-    const char* ObjectKind() const override { return "Window"; }
-    void* QueryObject(const char*) const override { return nullptr; }
-    std::wstring GetDocumentName(const olta::IUiDocument*) override { return {}; }
-    std::wstring GetViewTypeDisplayName(const olta::IModelView*) override { return {}; }
-};
 
 TEST_F(OltaServicesTest, TheUiManagerKeepsTheApplicationWindowUntilReset)
 {
-    Window window;
+    kest::test::StubApplicationWindow window;
     olta::IUiManager* uiManager = olta::IUiManager::Get();
     EXPECT_EQ(uiManager->GetApplicationWindow(), nullptr);
     uiManager->SetApplicationWindow(&window);
