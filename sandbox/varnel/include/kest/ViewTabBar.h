@@ -3,7 +3,9 @@
 // an add-in announced, and one per view window that an add-in's view notices announced and no display shows
 // (a view tab). A click on a tab asks its display to activate, a tab's close button asks it to close; for a
 // view tab both go to the add-in on channel 1 as view requests. The tabs themselves change only when the
-// notices say so. The bar answers a seeker of a window that one of its tabs shows.
+// notices say so; a view tab whose view closed goes at the event loop's next pass (until then it is still
+// listed by idsOfUiDocAndUiView, but takes no click). The bar answers a seeker of a window that one of its tabs
+// shows.
 #include <QTabBar>
 
 #include <functional>
