@@ -8,7 +8,7 @@
 //
 // The framework's tab bar is taken away first: it lays all its tabs out again whenever one comes or goes, which
 // is the framework's cost, not the displays', and at thousands of tabs it would be all that is measured. The
-// same round without the displays gives the sandbox platform's own share, so that the displays' part can be
+// same round without the displays gives the sandbox platform's own share, so that the displays' own cost can be
 // told apart from the platform's lookups, which walk every open document.
 #include "BenchSupport.h"
 #include <Component/KestMainWindow.h>
@@ -208,7 +208,7 @@ int main(int argc, char** argv)
         std::printf("\n");
     }
     printRatio("whole round (target at most 3)", whole);
-    printRatio("the displays' part", displays);
+    printRatio("the displays' own cost", displays);
     benchmark::Shutdown();
     return 0;
 }

@@ -149,7 +149,7 @@ TEST_F(BridgeTest, NoDocumentNoticeWhileTheCurrentViewIsASubViewButTheActiveDocu
     ASSERT_NE(uiDocument, nullptr);
     ASSERT_EQ(component.changes, std::vector<olta::IUiDocument*>{uiDocument});
 
-    // The current view's window sits inside a widget that no part of the framework claims.
+    // The current view's window sits inside a widget that nothing in the framework claims.
     QWidget container;
     container.setObjectName(QStringLiteral("test.Container"));
     QWidget* window = olta::sandbox::widgetOf(platform()->GetCurrentUiView());

@@ -14,7 +14,7 @@ class CloseDesktopEventArgs;
 // The kinds of integration components; the code that registers a component chooses its value.
 enum class EKestIntergrationComponentType : std::uint8_t {};
 
-// A part of the desktop that follows the active UI document and lives in an arrangement area.
+// A piece of the desktop that follows the active UI document and lives in an arrangement area.
 class VARNELEXTENSION_EXPORT IKestIntergrationComponent {
 public:
     IKestIntergrationComponent() = default;
@@ -52,7 +52,7 @@ public:
     bool isVisible(EKestIntergrationComponentType type) const;
     void setVisible(EKestIntergrationComponentType type, bool visible);
 
-    // A view whose widget sits inside another widget that no part of the framework claims (a pane of a view).
+    // A view whose widget sits inside another widget that nothing in the framework claims (a pane of a view).
     static bool isSubUiView(olta::IUiView* uiView);
     // Tells the framework that the view's name changed.
     static void setRenamed(olta::IUiView* uiView);

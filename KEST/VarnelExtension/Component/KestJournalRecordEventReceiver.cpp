@@ -76,7 +76,7 @@ constexpr const char* unverifiedClassNames[] = {
     "jaq::UploadDownloadFileDlg",
 };
 
-// Dialogs of the material and journal tools: what happens inside them is not part of the user's work.
+// Dialogs of the material and journal tools: what happens inside them does not belong to the user's work.
 constexpr const char* unrecordedDialogClassNames[] = {
     "MaterialSelectionDialog",
     "MaterialSettingInquiryDialog",

@@ -331,7 +331,7 @@ TEST_F(ArrangementAreaTest, AnOverlayAreaKeepsToItsCornerOverThePartsOtherChildr
         parent->resize(640, 480);
         EXPECT_EQ(first->geometry(), QRect(c.firstResized, QSize(120, 120)));
         EXPECT_EQ(parent->childAt(first->geometry().center()), first);
-        EXPECT_EQ(view->geometry(), parent->rect()) << "the area is no part of the parent's layout";
+        EXPECT_EQ(view->geometry(), parent->rect()) << "the area stays outside the parent's layout";
 
         auto* second = new ArrangementArea(L"二", parent);
         second->setOverlayCorner(c.corner);

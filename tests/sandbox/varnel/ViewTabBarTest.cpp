@@ -739,7 +739,7 @@ TEST_F(ViewTabBarTest, TheBarAnswersASeekerOfAWindowThatOneOfItsTabsShows)
                   L"windowId=" + std::to_wstring(c.windowId) + L"; answered=" + (c.answered ? L"1" : L"0"));
     }
 
-    // Unanswered, the record keeps what another part put in it; a closed view's window is nobody's.
+    // Unanswered, the record keeps what another receiver put in it; a closed view's window is nobody's.
     QWidget elsewhere;
     UiViewSeekerEventArgs held(windowIdOf(stranger));
     held.setHolder(&elsewhere);

@@ -160,8 +160,8 @@ private:
     std::wstring m_documentName;
 };
 
-// An add-in asks on channel 0 whether a part of the framework shows the window of that native id; the part
-// that does answers with the widget holding it.
+// An add-in asks on channel 0 whether the framework shows the window of that native id anywhere; whatever
+// shows it answers with the widget holding it.
 class UiViewSeekerEventArgs : public INotificationCenterEventArgs {
     KEST_NOTIFICATION_RECORD(UiViewSeekerEventArgs)
 public:
