@@ -1,5 +1,6 @@
 #include "KestDisplayManager.h"
 
+#include "KestCommandCall.h"
 #include "KestDebug.h"
 #include "KestDisplayWatch.h"
 #include "KestMainWindow.h"
@@ -348,8 +349,7 @@ void KestDisplayManager::onEvent(INotificationCenterEventArgs* args)
         olta::JournalUtils::RecordCommand(std::move(record));
         if (!closeAllProjectDisplays())
             return;
-        if (olta::ICommandManager* commands = olta::ICommandManager::Get())
-            commands->SendCommand(L"dovCloseApplication");
+        detail::sendCommand(KEST_CALL_SITE(), L"dovCloseApplication");
         closeDesktop->setWantToCloseDesktop(true);
         return;
     }

@@ -1,5 +1,6 @@
 #include "KestIntegration.h"
 
+#include "KestCommandCall.h"
 #include "KestDebug.h"
 #include "KestMainWindow.h"
 #include "KestViewHouse.h"
@@ -553,10 +554,7 @@ void KestIntegration::onCloseDesktopRequest(CloseDesktopEventArgs* request)
     // A close that the user cancelled leaves the document listed: the desktop then stays.
     if (manager->GetUiDocumentById(uiDocumentId))
         return;
-    if (olta::ICommandManager* commands = olta::ICommandManager::Get())
-        commands->SendCommand(L"dovCloseApplication");
-    else
-        KEST_WARN(L"pCommandManager为空");
+    detail::sendCommand(KEST_CALL_SITE(), L"dovCloseApplication");
     request->setWantToCloseDesktop(true);
 }
 

@@ -1,6 +1,7 @@
 #include "KestMainWindow.h"
 
 #include "ButtonDefinition/KestButtonDefinition.h"
+#include "KestCommandCall.h"
 #include "KestDebug.h"
 #include "KestDisplayManager.h"
 #include "KestExtensionUtils.h"
@@ -174,7 +175,8 @@ void ApplyOrCancel::processCommand(const std::wstring& commandId)
         KEST_WARN(L"无法找到字符串对应的注册命令：" + commandId);
         return;
     }
-    commands->SendCommandWithParameters(commandId, olta::CommandParameters());
+    // A command that throws ends like one the platform refused: the view's prompt still follows what runs.
+    detail::sendCommandWithParameters(KEST_CALL_SITE(), commandId, olta::CommandParameters());
 
     olta::IUiDocumentViewManager* views = olta::IUiDocumentViewManager::Get();
     if (!views) {
@@ -357,18 +359,18 @@ void KestMainWindowImpl::onWelcomePanelClicked(const WelcomePanelEventArgs& args
     }
     if (commandId != s_newProjectCommand && commandId != s_openProjectCommand)
         return;
-    olta::ICommandManager* commands = olta::ICommandManager::Get();
-    if (!commands) {
+    if (!olta::ICommandManager::Get()) {
         KEST_WARN(L"pCommandManager为空");
         return;
     }
     if (commandId == s_newProjectCommand) {
         olta::CommandParameters parameters;
         parameters[L"NewWhat"] = olta::CommandParameterValue(L"Project");
-        commands->SendCommandWithParameters(commandId, parameters);
+        detail::sendCommandWithParameters(KEST_CALL_SITE(), commandId, parameters);
         return;
     }
-    commands->SendCommand(commandId);
+    // Also after a command that threw: whatever it left open decides the stage.
+    detail::sendCommand(KEST_CALL_SITE(), commandId);
     if (!KestUiDocUtils::GetCurrentUIDoc() && m_workBench)
         m_workBench->setWorkStage(EWorkStage::Welcome);
 }
