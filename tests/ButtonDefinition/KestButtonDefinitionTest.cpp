@@ -13,6 +13,7 @@
 #include <kest/WorkBench.h>
 #include <kest/sandbox/Control.h>
 #include <kest/sandbox/Tools.h>
+#include <olta/StringUtil.h>
 #include <olta/UniqueString.h>
 #include <olta/sandbox/Control.h>
 
@@ -200,7 +201,13 @@ struct JournalCase {
     enum class Record { None, Record, Start } record;
     bool launched;
 };
-void PrintTo(const JournalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const JournalCase& c, std::ostream* os)
+{
+    static const char* const records[] = {"none", "record", "start"};
+    *os << std::boolalpha << "{journal flag " << c.journalFlag << ", switch on " << c.switchOn
+        << ", command data " << c.hasCommandData << ", creation fails " << c.creationFails << ", expects "
+        << records[static_cast<int>(c.record)] << ", launched " << c.launched << "}";
+}
 
 
 class KestButtonDefinitionJournalTest : public KestButtonDefinitionTest,
@@ -255,7 +262,11 @@ struct LaunchCase {
     enum class Event { None, FromEntry, WithoutSender } event;
     bool throws;
 };
-void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LaunchCase& c, std::ostream* os)
+{
+    static const char* const events[] = {"no item event", "from the toolbar", "item event without sender"};
+    *os << "{" << events[static_cast<int>(c.event)] << (c.throws ? ", the command throws" : "") << "}";
+}
 
 
 class KestButtonDefinitionLaunchTest : public KestButtonDefinitionTest,
@@ -387,7 +398,12 @@ struct RefreshCase {
     std::optional<std::wstring> runningCommandId;  // none: no action runs
     bool selected;
 };
-void PrintTo(const RefreshCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefreshCase& c, std::ostream* os)
+{
+    *os << std::boolalpha << "{visible " << c.visible << ", enabled " << c.enabled << ", running "
+        << (c.runningCommandId ? '"' + olta::StringUtil::ToString(*c.runningCommandId) + '"' : std::string("nothing"))
+        << ", selected " << c.selected << "}";
+}
 
 
 class KestButtonDefinitionRefreshTest : public KestButtonDefinitionTest,

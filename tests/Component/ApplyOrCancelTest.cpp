@@ -14,6 +14,7 @@
 #include <kest/sandbox/Tools.h>
 #include <olta/IDocument.h>
 #include <olta/IUiDocumentViewManager.h>
+#include <olta/StringUtil.h>
 #include <olta/sandbox/Control.h>
 
 #include <QPushButton>
@@ -108,7 +109,13 @@ struct StackCase {
     std::vector<std::wstring> canvasCalls;
     const wchar_t* shown;  // the prompt shown at the end, or null when the buttons are hidden
 };
-void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StackCase& c, std::ostream* os)
+{
+    *os << "{";
+    for (const Op& op : c.ops)
+        *os << (op.push ? "push " + olta::StringUtil::ToString(op.entry.apply) : std::string("pop")) << "; ";
+    *os << "shows " << (c.shown ? olta::StringUtil::ToString(c.shown) : std::string("nothing")) << "}";
+}
 
 
 class ApplyOrCancelStackTest : public ApplyOrCancelTest, public ::testing::WithParamInterface<StackCase> {};
@@ -217,7 +224,13 @@ struct CommandCase {
     std::wstring warning;                     // empty: none
     std::wstring appliedText;                 // what the current view was handed, empty: nothing
 };
-void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CommandCase& c, std::ostream* os)
+{
+    *os << std::boolalpha << "{registered " << c.registered << ", document " << c.withDocument << ", action "
+        << (c.actionText ? '"' + olta::StringUtil::ToString(*c.actionText) + '"' : std::string("none"))
+        << ", view closed " << c.viewClosed << ", warns \"" << olta::StringUtil::ToString(c.warning)
+        << "\", applies \"" << olta::StringUtil::ToString(c.appliedText) << "\"}";
+}
 
 
 class ApplyOrCancelCommandTest : public ApplyOrCancelTest, public ::testing::WithParamInterface<CommandCase> {};

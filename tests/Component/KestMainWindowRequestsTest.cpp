@@ -22,6 +22,7 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <unistd.h>
 
 using kest::EWorkStage;
@@ -88,6 +89,23 @@ struct WelcomeCase {
     std::optional<olta::Any> payload;  // none: a null payload pointer
     const wchar_t* launched;           // the command that must run, or null
 };
+
+void PrintTo(const WelcomeCase& c, std::ostream* out)
+{
+    *out << "{payload ";
+    if (!c.payload) {
+        *out << "none";
+    } else if (c.payload->empty()) {
+        *out << "empty";
+    } else {
+        try {
+            *out << '"' << olta::StringUtil::ToString(olta::any_cast<std::wstring>(*c.payload)) << '"';
+        } catch (const olta::anyimpl::bad_any_cast&) {
+            *out << "not a text";
+        }
+    }
+    *out << ", launches " << (c.launched ? olta::StringUtil::ToString(c.launched) : std::string("nothing")) << "}";
+}
 
 class WelcomePayloadTest : public KestMainWindowRequestsTest, public ::testing::WithParamInterface<WelcomeCase> {};
 
@@ -361,6 +379,15 @@ struct ReplayCase {
     bool argumentsRead;
 };
 
+void PrintTo(const ReplayCase& c, std::ostream* out)
+{
+    *out << "{journal " << (c.journalReplays ? "replays" : "records") << ", application "
+         << (c.applicationAbsent ? "absent" : "present") << ", arguments [";
+    for (std::size_t i = 0; i < c.arguments.size(); ++i)
+        *out << (i ? ", \"" : "\"") << olta::StringUtil::ToString(c.arguments[i]) << '"';
+    *out << "], in replay " << std::boolalpha << c.inReplay << ", arguments read " << c.argumentsRead << "}";
+}
+
 class ReplayStateTest : public KestMainWindowRequestsTest, public ::testing::WithParamInterface<ReplayCase> {};
 
 TEST_P(ReplayStateTest, IsDecidedWhenTheFirstDocumentOpens)
@@ -371,8 +398,19 @@ TEST_P(ReplayStateTest, IsDecidedWhenTheFirstDocumentOpens)
     olta::sandbox::setCommandLineArguments(c.arguments);
     olta::sandbox::setServiceAbsent(olta::sandbox::Service::Application, c.applicationAbsent);
 
+    // Framework code that follows the switch to the project stage reads the flag already decided.
+    std::optional<bool> flagAtProjectStage;
+    kest::sandbox::Receiver observer(1, [&](kest::INotificationCenterEventArgs* args) {
+        auto* stage = static_cast<kest::WorkStagePostSwitchedEventArgs*>(
+            args->QueryObject(kest::WorkStagePostSwitchedEventArgs::ClassType()));
+        if (stage && stage->workStage() == EWorkStage::Working)
+            flagAtProjectStage = kest::AppearanceSetting::s_isInReplay;
+    });
+
     olta::sandbox::raiseUiDocumentEvent(0, nullptr);
 
+    ASSERT_TRUE(flagAtProjectStage.has_value());
+    EXPECT_EQ(*flagAtProjectStage, c.inReplay);
     EXPECT_EQ(kest::AppearanceSetting::s_isInReplay, c.inReplay);
     EXPECT_EQ(olta::sandbox::platformCalls().commandLineArgumentReads > 0, c.argumentsRead);
     EXPECT_EQ(bench()->m_workStage, EWorkStage::Working);

@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <algorithm>
 #include <memory>
+#include <ostream>
 
 using kest::EWorkStage;
 using kest::KestMainWindow;
@@ -79,6 +80,18 @@ TEST_F(KestMainWindowTest, JoinsItsSourcesBeforeTheWorkBenchInitialisesAndSetsSt
     }
     EXPECT_EQ(olta::sandbox::journalReceivers().size(), 1u);
     EXPECT_TRUE(olta::sandbox::warnings().empty());
+}
+
+// The work bench asks for its configuration and its dynamic panels while it initialises: the window must
+// already be listening then.
+TEST_F(KestMainWindowTest, AnswersTheRequestsTheWorkBenchSendsWhileItInitialises)
+{
+    auto window = makeWindow();
+    const kest::WorkBench* bench = KestMainWindow::workBench();
+    ASSERT_TRUE(bench->isInitialized());
+    EXPECT_EQ(bench->configurationsDirectory(), kest::applicationDirectory() + L"Configurations");
+    EXPECT_EQ(bench->dynamicPanelNames(),
+              (std::vector<std::wstring>{L"1st_DynamicPanel", L"2nd_DynamicPanel", L"ActionDialog"}));
 }
 
 std::vector<std::string> subscriptionOrder()
@@ -149,6 +162,12 @@ struct MissingPiece {
     std::wstring warning;
     EventSourceKind stillJoined;  // a source the window must join all the same
 };
+
+void PrintTo(const MissingPiece& piece, std::ostream* out)
+{
+    *out << "{missing " << piece.name << ", warns \"" << olta::StringUtil::ToString(piece.warning)
+         << "\", still joins source " << static_cast<int>(piece.stillJoined) << "}";
+}
 
 class KestMainWindowMissingServiceTest : public KestMainWindowTest,
                                          public ::testing::WithParamInterface<MissingPiece> {};

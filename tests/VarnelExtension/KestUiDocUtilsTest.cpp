@@ -6,6 +6,9 @@
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/sandbox/Control.h>
 
+#include <QWidget>
+#include <cstdint>
+
 namespace {
 
 using olta::sandbox::Service;
@@ -71,6 +74,30 @@ TEST_F(UiDocUtilsTest, CreateUiViewSetsTheCanvasFlagOnlyWhenItDiffers)
             EXPECT_TRUE(option.lastNotify);
         }
     }
+    EXPECT_TRUE(olta::sandbox::warnings().empty());
+}
+
+// A widget of the caller's in which the new view is embedded.
+class EmbeddingWidget : public QWidget, public olta::IUiViewParent {
+public:
+    std::uint64_t GetWindowId() const override
+    {
+        return static_cast<std::uint64_t>(const_cast<EmbeddingWidget*>(this)->winId());
+    }
+    bool IsTemporary() const override { return true; }
+    bool IsSubView() const override { return true; }
+};
+
+TEST_F(UiDocUtilsTest, CreateUiViewEmbedsTheViewInTheGivenParent)
+{
+    olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(m_document, m_plan);
+    EmbeddingWidget parent;
+    olta::IUiView* view =
+        kest::KestUiDocUtils::CreateUiView(uiDocument, m_elevation->GetElementId(), L"preview", &parent, false);
+    ASSERT_NE(view, nullptr);
+    QWidget* widget = olta::sandbox::widgetOf(view);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget(), &parent);
     EXPECT_TRUE(olta::sandbox::warnings().empty());
 }
 
