@@ -112,8 +112,14 @@ struct StackCase {
 void PrintTo(const StackCase& c, std::ostream* os)
 {
     *os << "{";
-    for (const Op& op : c.ops)
-        *os << (op.push ? "push " + olta::StringUtil::ToString(op.entry.apply) : std::string("pop")) << "; ";
+    for (const Op& op : c.ops) {
+        if (op.push)
+            *os << "push " << olta::StringUtil::ToString(op.entry.prompt) << "/"
+                << olta::StringUtil::ToString(op.entry.apply) << "/" << olta::StringUtil::ToString(op.entry.cancel)
+                << "; ";
+        else
+            *os << "pop; ";
+    }
     *os << "shows " << (c.shown ? olta::StringUtil::ToString(c.shown) : std::string("nothing")) << "}";
 }
 
