@@ -125,11 +125,48 @@ TEST_F(KestModelDisplayTest, ANewTabIsPaintedInTheThemesBackground)
         SampleDocument document(L"项目一");
         olta::sandbox::UiDocument* opened = openWithThreeViews(document);
         ASSERT_NE(opened, nullptr);
-        for (olta::IUiView* view : opened->GetAllUiViews()) {
+        for (olta::IUiView* view : opened->GetAllUiViews())
             EXPECT_EQ(olta::sandbox::canvasOf(view)->GetBackgroundColor(), c.colour);
-            // Painted once, when its tab was made; later events of the view make no new display.
-            EXPECT_EQ(olta::sandbox::canvasOf(view)->backgroundSets, 1);
-        }
+    }
+}
+
+TEST_F(KestModelDisplayTest, EveryEventOfAViewRepaintsItWithThePanesThatCameAfterItsTab)
+{
+    kest::sandbox::setCurrentTheme(1);
+    ASSERT_NE(open(), nullptr);
+    auto raise = [](int type) { return [type](olta::IUiView* view) { olta::sandbox::raiseUiViewEvent(type, view); }; };
+    struct Case {
+        const char* name;
+        std::function<void(olta::IUiView*)> event;
+    };
+    const Case cases[] = {
+        {"the platform activates the view",
+         [](olta::IUiView* view) { EXPECT_TRUE(olta::IUiDocumentViewManager::Get()->ActivateUiView(view, false)); }},
+        {"deactivated (4)", raise(4)},
+        {"activated again (2)", raise(2)},
+        {"1", raise(1)},
+        {"3", raise(3)},
+        {"5", raise(5)},
+        {"8", raise(8)},
+        {"9", raise(9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        olta::IUiView* pane = olta::sandbox::addChildCanvasView(views[0]);
+        ASSERT_NE(pane, nullptr);
+        ASSERT_NE(olta::sandbox::canvasOf(pane)->GetBackgroundColor(), olta::Color::DarkBackGround);
+        // As if something else had painted the view meanwhile.
+        olta::sandbox::canvasOf(views[0])->SetBackgroundColor(olta::Color::LightBackGround);
+        const std::size_t warnings = warningMark();
+
+        c.event(views[0]);
+
+        EXPECT_EQ(olta::sandbox::canvasOf(pane)->GetBackgroundColor(), olta::Color::DarkBackGround);
+        EXPECT_EQ(olta::sandbox::canvasOf(views[0])->GetBackgroundColor(), olta::Color::DarkBackGround);
+        EXPECT_TRUE(warningsSince(warnings).empty());
+        // The probe that paints is no tab of its own.
+        EXPECT_EQ(projectOf(uiDocument)->onGetNumberOfAssetDisplays(), 3u);
+        EXPECT_EQ(kest::sandbox::viewTabs().size(), 3u);
     }
 }
 

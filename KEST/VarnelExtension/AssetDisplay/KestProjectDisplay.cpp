@@ -147,8 +147,9 @@ void KestProjectDisplay::On(olta::IUiViewEventArgs* args)
     if (document->GetId() != m_uiDocumentId)
         return;
     const int viewId = view->GetId();
-    // Found by ids, as equality of model displays is: a probe display would need the view's window, which
-    // may be gone by the closed event.
+    // Making the probe paints the view and the panes it holds now, which may have come after its tab.
+    olta::OwnerPtr<KestModelDisplay> probe = KestModelDisplay::make(view);
+    // Found by ids, as equality of model displays is: the probe is empty when the view has no window.
     KestAssetDisplay* display = assetDisplayById(KestModelDisplay::idOf(m_uiDocumentId, viewId));
     KestModelDisplay* modelDisplay = KestModelDisplay::from(display);
 
@@ -158,14 +159,12 @@ void KestProjectDisplay::On(olta::IUiViewEventArgs* args)
             KEST_WARN(L"Failed to handle UiViewCreated event!");
             return;
         }
-        if (olta::OwnerPtr<KestModelDisplay> probe = KestModelDisplay::make(view))
-            handleCreating(probe, view);
+        handleCreating(probe, view);
         return;
     case 2:
         if (!display) {
             if (m_pendingFirstUiViewId != viewId)
                 return;
-            olta::OwnerPtr<KestModelDisplay> probe = KestModelDisplay::make(view);
             display = handleCreating(probe, view);
             modelDisplay = KestModelDisplay::from(display);
             m_pendingFirstUiViewId.reset();
