@@ -261,8 +261,10 @@ bool KestModelDisplay::onDoesContinueToClose() const
         return false;
     if (!project->hasOnlyOneUiView())
         return true;
-    // The document's only view: the whole document closes instead, and this object may be gone afterwards.
-    if (project->allowToCloseUiDocument())
+    // The document's only view: the whole document closes instead. A close handler may close it while it is
+    // asked, and this display (held by the document's display) with it; either close leaves nothing to touch.
+    DisplayWatch watch(life());
+    if (project->allowToCloseUiDocument() && !watch.gone())
         project->onClose();
     return false;
 }

@@ -1,6 +1,7 @@
 #include "KestProjectDisplay.h"
 
 #include "KestAssetDisplay.h"
+#include "KestCloseHandlers.h"
 #include "KestDebug.h"
 #include "KestDisplayManager.h"
 #include "KestModelDisplay.h"
@@ -105,21 +106,13 @@ bool KestProjectDisplay::hasOnlyOneUiView() const
 
 bool KestProjectDisplay::allowToCloseUiDocument() const
 {
-    const olta::IUiDocument* uiDocument = findUiDocument(m_uiDocumentId);
+    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
+    const olta::IUiDocument* uiDocument = manager ? manager->GetUiDocumentById(m_uiDocumentId) : nullptr;
     const olta::IDocument* document = uiDocument ? uiDocument->GetDocument() : nullptr;
-    if (!document || !document->IsModified())
+    if (!document)
         return true;
-    // The document was found, so the manager is there.
-    const auto handlers = olta::IUiDocumentViewManager::Get()->GetUiDocumentCloseHandlers();
-    for (olta::IUiDocumentCloseHandler* handler : handlers) {
-        if (!handler || !handler->IsConcerned(uiDocument))
-            continue;
-        if (!handler->AllowsClose(uiDocument))
-            return false;
-        if (!handler->ContinueAsking())
-            return true;
-    }
-    return true;
+    // A handler that closes the document destroys this display too: nothing of it is touched after the walk.
+    return detail::closeHandlersAllowClose(*manager, *uiDocument, *document);
 }
 
 void KestProjectDisplay::delayToHandleCreatingFirstUiViewUntilActivated(olta::IUiView* uiView)
