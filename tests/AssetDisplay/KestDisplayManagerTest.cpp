@@ -195,8 +195,20 @@ TEST_F(KestDisplayManagerTest, AfterACloseTheMostRecentDocumentIsActivatedAndAft
     EXPECT_EQ(manager()->activeProjectDisplay(), pb);
     EXPECT_NE(kest::sandbox::workStageHistory().back(), EWorkStage::Welcome);
 
+    // The last document: its tabs and itself go, and nothing is activated after it.
+    Strings last;
+    for (olta::IUiView* view : docB->GetAllUiViews()) {
+        last.push_back(assetNotice(4, view));
+        last.push_back(projectNotice(7, L"乙"));
+    }
+    last.push_back(projectNotice(3, L"乙"));
+    last.push_back(projectNotice(5, L"乙"));
+    const std::size_t activationRequests = olta::sandbox::platformCalls().activateUiDocumentRequests.size();
     notices = noticeMark();
     pb->onClose();
+    EXPECT_EQ(displayNotices(1, notices), Strings{projectNotice(4, L"乙")});
+    EXPECT_EQ(displayNotices(0, notices), last);
+    EXPECT_EQ(olta::sandbox::platformCalls().activateUiDocumentRequests.size(), activationRequests);
     EXPECT_TRUE(projectDisplays().empty());
     EXPECT_EQ(kest::sandbox::workStageHistory().back(), EWorkStage::Welcome);
     EXPECT_EQ(kest::WorkBench::get()->workStage(), EWorkStage::Welcome);
