@@ -15,6 +15,7 @@ using kest::EWorkStage;
 using kest::KestAssetDisplay;
 using kest::KestDisplayManager;
 using kest::KestProjectDisplay;
+using kest::test::ReadingCloseHandler;
 using kest::test::SampleDocument;
 using kest::test::ScriptedCloseHandler;
 using kest::test::TestAssetDisplay;
@@ -194,8 +195,20 @@ TEST_F(KestDisplayManagerTest, AfterACloseTheMostRecentDocumentIsActivatedAndAft
     EXPECT_EQ(manager()->activeProjectDisplay(), pb);
     EXPECT_NE(kest::sandbox::workStageHistory().back(), EWorkStage::Welcome);
 
+    // The last document: its tabs and itself go, and nothing is activated after it.
+    Strings last;
+    for (olta::IUiView* view : docB->GetAllUiViews()) {
+        last.push_back(assetNotice(4, view));
+        last.push_back(projectNotice(7, L"乙"));
+    }
+    last.push_back(projectNotice(3, L"乙"));
+    last.push_back(projectNotice(5, L"乙"));
+    const std::size_t activationRequests = olta::sandbox::platformCalls().activateUiDocumentRequests.size();
     notices = noticeMark();
     pb->onClose();
+    EXPECT_EQ(displayNotices(1, notices), Strings{projectNotice(4, L"乙")});
+    EXPECT_EQ(displayNotices(0, notices), last);
+    EXPECT_EQ(olta::sandbox::platformCalls().activateUiDocumentRequests.size(), activationRequests);
     EXPECT_TRUE(projectDisplays().empty());
     EXPECT_EQ(kest::sandbox::workStageHistory().back(), EWorkStage::Welcome);
     EXPECT_EQ(kest::WorkBench::get()->workStage(), EWorkStage::Welcome);
@@ -467,6 +480,95 @@ TEST_F(KestDisplayManagerTest, PreferencesOtherThanTheThemeRepaintNothing)
     kest::NotificationCenter::get()->send(kest::NotificationChannel1, &changed);
     for (olta::IUiView* view : views)
         EXPECT_EQ(olta::sandbox::canvasOf(view)->GetBackgroundColor(), olta::Color::DarkBackGround);
+}
+
+// ---- close handlers that close the document they are asked about ----
+
+TEST_F(KestDisplayManagerTest, AHandlerThatClosesTheDocumentWhileAskedEndsTheWalkOnEveryRoad)
+{
+    // Each road asks the handlers of a modified document with one view; what it answers, where it answers.
+    using Road = std::function<std::optional<bool>(olta::IUiDocument*)>;
+    const Road askTheProjectDisplay = [](olta::IUiDocument* uiDocument) {
+        return std::optional<bool>(projectOf(uiDocument)->allowToCloseUiDocument());
+    };
+    const Road closeTheDesktop = [](olta::IUiDocument*) { return std::optional<bool>(requestToCloseTheDesktop()); };
+    const Road closeTheTab = [](olta::IUiDocument* uiDocument) {
+        displayOf(uiDocument->GetAllUiViews()[0])->onClose();
+        return std::optional<bool>();
+    };
+    const Road clickTheTabsCloseButton = [](olta::IUiDocument*) {
+        EXPECT_TRUE(kest::sandbox::clickViewTabCloseButton(0));
+        return std::optional<bool>();
+    };
+    const Road checkTheTabOut = [](olta::IUiDocument* uiDocument) {
+        displayOf(uiDocument->GetAllUiViews()[0])->checkOut();
+        return std::optional<bool>();
+    };
+    struct Case {
+        const char* name;
+        Road road;
+        bool closerAllows;  // what the handler answers once it closed the document
+        std::optional<bool> answer;
+    };
+    const Case cases[] = {
+        // A closed document has nothing left to veto.
+        {"the project display is asked", askTheProjectDisplay, true, true},
+        {"the project display is asked, the closer says no", askTheProjectDisplay, false, true},
+        {"the desktop closes", closeTheDesktop, true, true},
+        {"the desktop closes, the closer says no", closeTheDesktop, false, true},
+        {"the user closes the tab", clickTheTabsCloseButton, true, {}},
+        {"the tab closes, the closer says no", closeTheTab, false, {}},
+        {"the tab is checked out", checkTheTabOut, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        olta::sandbox::reset();
+        kest::sandbox::reset();
+        SampleDocument sample(L"项目一");
+        sample.document->setModified(true);
+        ReadingCloseHandler closer(c.closerAllows);
+        closer.closesIt = true;
+        ReadingCloseHandler after;
+        olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(sample.document, sample.plan);
+        ASSERT_NE(uiDocument, nullptr);
+        const int uiDocumentId = uiDocument->GetId();
+
+        EXPECT_EQ(c.road(uiDocument), c.answer);
+
+        // Nobody was asked further, and after the handler's close nobody asked to close the document again.
+        EXPECT_EQ(closer.concernedFor, std::vector<int>{uiDocumentId});
+        EXPECT_EQ(closer.allowsAsked, 1);
+        EXPECT_TRUE(after.concernedFor.empty());
+        EXPECT_EQ(after.allowsAsked, 0);
+        EXPECT_EQ(olta::sandbox::platformCalls().closeUiDocumentRequests.size(), closer.closeRequestsAfterItsClose);
+        EXPECT_TRUE(olta::sandbox::platformCalls().closeUiViewRequests.empty());
+        EXPECT_TRUE(platform()->GetAllUiDocuments().empty());
+        EXPECT_TRUE(projectDisplays().empty());
+        EXPECT_TRUE(kest::sandbox::viewTabs().empty());
+        EXPECT_EQ(kest::sandbox::workStageHistory().back(), EWorkStage::Welcome);
+        EXPECT_FALSE(olta::sandbox::hasWarning(L"Failed to desctruct KestAssetDisplay!"));
+    }
+}
+
+TEST_F(KestDisplayManagerTest, TheDesktopClosesWhenEachDocumentWasClosedByItsHandler)
+{
+    // Two documents, each closed by the handler while it is asked: the walk over the displays goes on to the
+    // second one and the desktop closes.
+    SampleDocument first(L"项目一");
+    SampleDocument second(L"项目二");
+    first.document->setModified(true);
+    second.document->setModified(true);
+    ReadingCloseHandler closer;
+    closer.closesIt = true;
+    ASSERT_NE(openWithThreeViews(first), nullptr);
+    ASSERT_NE(olta::sandbox::openUiDocument(second.document, second.plan), nullptr);
+
+    EXPECT_TRUE(requestToCloseTheDesktop());
+    EXPECT_EQ(closer.allowsAsked, 2);
+    EXPECT_EQ(olta::sandbox::platformCalls().closeUiDocumentRequests.size(), closer.closeRequestsAfterItsClose);
+    EXPECT_EQ(applicationCloseLaunches(), 1);
+    EXPECT_TRUE(platform()->GetAllUiDocuments().empty());
+    EXPECT_TRUE(allProjectDisplays().empty());
 }
 
 // ---- a display manager of its own, without a main window ----

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 
 using kest::KestAssetDisplay;
 using kest::test::SampleDocument;
@@ -124,11 +125,48 @@ TEST_F(KestModelDisplayTest, ANewTabIsPaintedInTheThemesBackground)
         SampleDocument document(L"项目一");
         olta::sandbox::UiDocument* opened = openWithThreeViews(document);
         ASSERT_NE(opened, nullptr);
-        for (olta::IUiView* view : opened->GetAllUiViews()) {
+        for (olta::IUiView* view : opened->GetAllUiViews())
             EXPECT_EQ(olta::sandbox::canvasOf(view)->GetBackgroundColor(), c.colour);
-            // Painted once, when its tab was made; later events of the view make no new display.
-            EXPECT_EQ(olta::sandbox::canvasOf(view)->backgroundSets, 1);
-        }
+    }
+}
+
+TEST_F(KestModelDisplayTest, EveryEventOfAViewRepaintsItWithThePanesThatCameAfterItsTab)
+{
+    kest::sandbox::setCurrentTheme(1);
+    ASSERT_NE(open(), nullptr);
+    auto raise = [](int type) { return [type](olta::IUiView* view) { olta::sandbox::raiseUiViewEvent(type, view); }; };
+    struct Case {
+        const char* name;
+        std::function<void(olta::IUiView*)> event;
+    };
+    const Case cases[] = {
+        {"the platform activates the view",
+         [](olta::IUiView* view) { EXPECT_TRUE(olta::IUiDocumentViewManager::Get()->ActivateUiView(view, false)); }},
+        {"deactivated (4)", raise(4)},
+        {"activated again (2)", raise(2)},
+        {"1", raise(1)},
+        {"3", raise(3)},
+        {"5", raise(5)},
+        {"8", raise(8)},
+        {"9", raise(9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        olta::IUiView* pane = olta::sandbox::addChildCanvasView(views[0]);
+        ASSERT_NE(pane, nullptr);
+        ASSERT_NE(olta::sandbox::canvasOf(pane)->GetBackgroundColor(), olta::Color::DarkBackGround);
+        // As if something else had painted the view meanwhile.
+        olta::sandbox::canvasOf(views[0])->SetBackgroundColor(olta::Color::LightBackGround);
+        const std::size_t warnings = warningMark();
+
+        c.event(views[0]);
+
+        EXPECT_EQ(olta::sandbox::canvasOf(pane)->GetBackgroundColor(), olta::Color::DarkBackGround);
+        EXPECT_EQ(olta::sandbox::canvasOf(views[0])->GetBackgroundColor(), olta::Color::DarkBackGround);
+        EXPECT_TRUE(warningsSince(warnings).empty());
+        // The probe that paints is no tab of its own.
+        EXPECT_EQ(projectOf(uiDocument)->onGetNumberOfAssetDisplays(), 3u);
+        EXPECT_EQ(kest::sandbox::viewTabs().size(), 3u);
     }
 }
 
@@ -287,8 +325,19 @@ TEST_F(KestModelDisplayTest, ATabFollowsItsModelViewOnlyWhileItsViewIsOpen)
     EXPECT_EQ(handlers(sample->plan), 1u);
     EXPECT_EQ(handlers(sample->elevation), 1u);
 
-    // The platform's usual close: the notice before closing (6) ends the following.
+    // The platform's usual close: the notice before closing (6) ends the following, while the tab still exists.
+    std::optional<std::size_t> handlersBeforeClosed;
+    bool tabBeforeClosed = false;
+    kest::test::UiViewListener between(olta::IUiDocumentViewManager::Get()->GetUiViewEvent(),
+                                       [&](olta::IUiViewEventArgs* args) {
+                                           if (args->GetType() != 6 || args->GetUiView() != views[1])
+                                               return;
+                                           handlersBeforeClosed = handlers(sample->elevation);
+                                           tabBeforeClosed = displayOf(views[1]) != nullptr;
+                                       });
     displayOf(views[1])->onClose();
+    EXPECT_EQ(handlersBeforeClosed, std::optional<std::size_t>(0u));
+    EXPECT_TRUE(tabBeforeClosed);
     EXPECT_EQ(handlers(sample->elevation), 0u);
 
     // A closed notice (7) that came without the one before it.
@@ -350,6 +399,47 @@ TEST_F(KestModelDisplayTest, CheckOutOfAModelDisplayNeverTouchesItAfterItsCloseD
         EXPECT_EQ(document.plan->event().Handlers().size(), c.onlyView ? 0u : 1u);
         EXPECT_FALSE(olta::sandbox::hasWarning(L"Failed to desctruct KestAssetDisplay!"));
     }
+}
+
+TEST_F(KestModelDisplayTest, ACheckedOutTabLeavesItsModelViewEvenWithoutThePlatformsManager)
+{
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(sample->elevation->event().Handlers().size(), 1u);
+    olta::sandbox::setServiceAbsent(olta::sandbox::Service::UiDocumentViewManager, true);
+    const std::size_t warnings = warningMark();
+
+    displayOf(views[1])->checkOut();
+
+    // The view itself cannot be closed without the manager, but its tab goes all the same.
+    EXPECT_EQ(warningsSince(warnings), Strings{L"Invalid IUiDocumentViewManager!"});
+    olta::sandbox::setServiceAbsent(olta::sandbox::Service::UiDocumentViewManager, false);
+    EXPECT_EQ(displayOf(views[1]), nullptr);
+    EXPECT_EQ(kest::sandbox::viewTabs().size(), 2u);
+    EXPECT_EQ(sample->elevation->event().Handlers().size(), 0u);
+    // A rename now reaches nobody.
+    const std::size_t notices = noticeMark();
+    sample->elevation->rename(L"改名");
+    EXPECT_TRUE(displayNotices(0, notices).empty());
+}
+
+TEST_F(KestModelDisplayTest, ATabThatOutlivesItsDocumentLeavesNoSourceBehind)
+{
+    // Without the platform's events the displays never hear that the document went, with its model views and
+    // their sources; they go later with the window.
+    ASSERT_NE(open(), nullptr);
+    olta::sandbox::setEventSourceAbsent(olta::sandbox::EventSourceKind::UiView, true);
+    olta::sandbox::setEventSourceAbsent(olta::sandbox::EventSourceKind::UiDocument, true);
+    olta::sandbox::destroyDocument(sample->document);
+    sample.reset();
+    uiDocument = nullptr;
+    EXPECT_EQ(allProjectDisplays().size(), 1u);
+    EXPECT_TRUE(olta::IUiDocumentViewManager::Get()->GetAllUiDocuments().empty());
+
+    // The window's display manager can leave the platform's sources only when they are there.
+    olta::sandbox::setEventSourceAbsent(olta::sandbox::EventSourceKind::UiView, false);
+    olta::sandbox::setEventSourceAbsent(olta::sandbox::EventSourceKind::UiDocument, false);
+    window.reset();
+    EXPECT_TRUE(olta::sandbox::hasWarning(L"Should clear all project displays first!"));
 }
 
 TEST(ToWStringTest, WritesPlainDecimals)

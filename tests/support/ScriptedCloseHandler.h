@@ -2,6 +2,9 @@
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/sandbox/Control.h>
 
+#include <cstddef>
+#include <vector>
+
 namespace kest::test {
 
 // A close handler of the platform whose answers a test scripts; it counts what it is asked. It is listed with
@@ -39,6 +42,34 @@ public:
     mutable int concernedAsked = 0;
     int allowsAsked = 0;
     mutable int continueAsked = 0;
+};
+
+// A scripted handler that reads the document it is handed, as a real one does (a destroyed one shows under the
+// sanitizer), and that may close it through the platform while it is asked whether it may close.
+class ReadingCloseHandler : public ScriptedCloseHandler {
+public:
+    using ScriptedCloseHandler::ScriptedCloseHandler;
+
+    bool IsConcerned(const olta::IUiDocument* uiDocument) const override
+    {
+        concernedFor.push_back(uiDocument->GetId());
+        return ScriptedCloseHandler::IsConcerned(uiDocument);
+    }
+    bool AllowsClose(const olta::IUiDocument* uiDocument) override
+    {
+        const int uiDocumentId = uiDocument->GetId();
+        const bool answer = ScriptedCloseHandler::AllowsClose(uiDocument);
+        if (closesIt) {
+            olta::IUiDocumentViewManager::Get()->CloseUiDocument(uiDocumentId);
+            closeRequestsAfterItsClose = olta::sandbox::platformCalls().closeUiDocumentRequests.size();
+        }
+        return answer;
+    }
+
+    bool closesIt = false;
+    // The ids it was asked about, and the platform's count of close requests once its own close returned.
+    mutable std::vector<int> concernedFor;
+    std::size_t closeRequestsAfterItsClose = 0;
 };
 
 } // namespace kest::test

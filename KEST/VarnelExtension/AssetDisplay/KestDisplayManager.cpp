@@ -129,10 +129,12 @@ bool KestDisplayManager::closeAllProjectDisplays()
     std::set<KestProjectDisplay*> byAddress;
     for (const olta::OwnerPtr<KestProjectDisplay>& display : *m_impl)
         byAddress.insert(display.get());
-    // The platform reports each close before it returns, and the closed documents' displays go meanwhile.
+    // The platform reports each close before it returns, and the closed documents' displays go meanwhile; a
+    // close handler asked for one document may already close it, or another.
     forEachStillListed(std::vector<KestProjectDisplay*>(byAddress.begin(), byAddress.end()),
                        [](KestProjectDisplay* display) {
-                           if (display->allowToCloseUiDocument())
+                           DisplayWatch watch(display->m_life);
+                           if (display->allowToCloseUiDocument() && !watch.gone())
                                display->onClose();
                        });
     return m_impl->empty();

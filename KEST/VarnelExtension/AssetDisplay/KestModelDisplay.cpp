@@ -59,15 +59,9 @@ KestModelDisplay::KestModelDisplay(const olta::IUiView* uiView, const olta::IUiD
 KestModelDisplay::~KestModelDisplay()
 {
     // Without the platform's last notice for the view (a display destroyed with its project display, checked
-    // out, or a view closed without it) the model view's event source must not keep this handler. The view
-    // itself may be unlisted already, the document is not.
-    if (!m_listenedModelViewId.IsValid())
-        return;
-    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
-    const olta::IUiDocument* uiDocument = manager ? manager->GetUiDocumentById(m_uiDocumentId) : nullptr;
-    const olta::IDocument* document = uiDocument ? uiDocument->GetDocument() : nullptr;
-    olta::IModelView* modelView = document ? document->GetModelViewById(m_listenedModelViewId) : nullptr;
-    if (olta::IModelViewEvent* source = modelView ? modelView->GetModelViewEvent() : nullptr)
+    // out, or a view closed without it) the model view's event source must not keep this handler; it is
+    // reached without the platform's manager, which may be missing by now.
+    if (olta::IModelViewEvent* source = m_listenedSource.Get())
         source->Delete(this);
 }
 
@@ -126,10 +120,11 @@ void KestModelDisplay::listenToModelViewEvent(const olta::IUiView* uiView, bool 
     auto* handler = static_cast<olta::IModelViewEventHandler*>(this);
     if (listen) {
         source->Add(handler);
-        m_listenedModelViewId = modelView->GetElementId();
+        m_listenedSource = source;
     } else {
         source->Delete(handler);
-        m_listenedModelViewId = olta::ElementId();
+        if (m_listenedSource.Get() == source)
+            m_listenedSource.Reset();
     }
 }
 
@@ -266,8 +261,10 @@ bool KestModelDisplay::onDoesContinueToClose() const
         return false;
     if (!project->hasOnlyOneUiView())
         return true;
-    // The document's only view: the whole document closes instead, and this object may be gone afterwards.
-    if (project->allowToCloseUiDocument())
+    // The document's only view: the whole document closes instead. A close handler may close it while it is
+    // asked, and this display (held by the document's display) with it; either close leaves nothing to touch.
+    DisplayWatch watch(life());
+    if (project->allowToCloseUiDocument() && !watch.gone())
         project->onClose();
     return false;
 }

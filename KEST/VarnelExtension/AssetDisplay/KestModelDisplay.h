@@ -74,8 +74,9 @@ private:
     std::wstring m_fullCaption;
     // The platform may destroy the view's window while the tab still exists.
     QPointer<QWidget> m_widget;
-    // The model view whose events it follows, found again through the document when it is destroyed.
-    olta::ElementId m_listenedModelViewId;
+    // The source of the model view whose events it follows, left when the display goes without the platform's
+    // last notice for the view. Followed weakly: the model view may go first, with its document.
+    olta::WeakPtr<olta::IModelViewEvent> m_listenedSource;
 };
 
 } // namespace kest

@@ -1,6 +1,7 @@
 #include "KestProjectDisplay.h"
 
 #include "KestAssetDisplay.h"
+#include "KestCloseHandlers.h"
 #include "KestDebug.h"
 #include "KestDisplayManager.h"
 #include "KestModelDisplay.h"
@@ -105,21 +106,13 @@ bool KestProjectDisplay::hasOnlyOneUiView() const
 
 bool KestProjectDisplay::allowToCloseUiDocument() const
 {
-    const olta::IUiDocument* uiDocument = findUiDocument(m_uiDocumentId);
+    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
+    const olta::IUiDocument* uiDocument = manager ? manager->GetUiDocumentById(m_uiDocumentId) : nullptr;
     const olta::IDocument* document = uiDocument ? uiDocument->GetDocument() : nullptr;
-    if (!document || !document->IsModified())
+    if (!document)
         return true;
-    // The document was found, so the manager is there.
-    const auto handlers = olta::IUiDocumentViewManager::Get()->GetUiDocumentCloseHandlers();
-    for (olta::IUiDocumentCloseHandler* handler : handlers) {
-        if (!handler || !handler->IsConcerned(uiDocument))
-            continue;
-        if (!handler->AllowsClose(uiDocument))
-            return false;
-        if (!handler->ContinueAsking())
-            return true;
-    }
-    return true;
+    // A handler that closes the document destroys this display too: nothing of it is touched after the walk.
+    return detail::closeHandlersAllowClose(*manager, *uiDocument, *document);
 }
 
 void KestProjectDisplay::delayToHandleCreatingFirstUiViewUntilActivated(olta::IUiView* uiView)
@@ -147,8 +140,9 @@ void KestProjectDisplay::On(olta::IUiViewEventArgs* args)
     if (document->GetId() != m_uiDocumentId)
         return;
     const int viewId = view->GetId();
-    // Found by ids, as equality of model displays is: a probe display would need the view's window, which
-    // may be gone by the closed event.
+    // Making the probe paints the view and the panes it holds now, which may have come after its tab.
+    olta::OwnerPtr<KestModelDisplay> probe = KestModelDisplay::make(view);
+    // Found by ids, as equality of model displays is: the probe is empty when the view has no window.
     KestAssetDisplay* display = assetDisplayById(KestModelDisplay::idOf(m_uiDocumentId, viewId));
     KestModelDisplay* modelDisplay = KestModelDisplay::from(display);
 
@@ -158,14 +152,12 @@ void KestProjectDisplay::On(olta::IUiViewEventArgs* args)
             KEST_WARN(L"Failed to handle UiViewCreated event!");
             return;
         }
-        if (olta::OwnerPtr<KestModelDisplay> probe = KestModelDisplay::make(view))
-            handleCreating(probe, view);
+        handleCreating(probe, view);
         return;
     case 2:
         if (!display) {
             if (m_pendingFirstUiViewId != viewId)
                 return;
-            olta::OwnerPtr<KestModelDisplay> probe = KestModelDisplay::make(view);
             display = handleCreating(probe, view);
             modelDisplay = KestModelDisplay::from(display);
             m_pendingFirstUiViewId.reset();

@@ -1,5 +1,6 @@
 #include "KestIntegration.h"
 
+#include "KestCloseHandlers.h"
 #include "KestCommandCall.h"
 #include "KestDebug.h"
 #include "KestMainWindow.h"
@@ -124,7 +125,8 @@ olta::IUiView* previouseActiveUiView(olta::IUiDocumentViewManager* manager)
     return canvas->getPreviousActiveUiView(uiDocumentId, uiViewId) ? manager->GetUiViewById(uiViewId) : nullptr;
 }
 
-// Whether the UI document may close: an unmodified document may; a modified one asks the close handlers.
+// Whether the UI document may close: an unmodified document may; a modified one asks the close handlers, which
+// may close it meanwhile (the caller then finds it gone).
 bool allowToClose(olta::IUiDocumentViewManager* manager, const olta::IUiDocument* uiDocument)
 {
     const olta::IDocument* document = uiDocument->GetDocument();
@@ -132,17 +134,7 @@ bool allowToClose(olta::IUiDocumentViewManager* manager, const olta::IUiDocument
         KEST_WARN(L"pDoc无效");
         return false;
     }
-    if (!document->IsModified())
-        return true;
-    for (olta::IUiDocumentCloseHandler* handler : manager->GetUiDocumentCloseHandlers()) {
-        if (!handler || !handler->IsConcerned(uiDocument))
-            continue;
-        if (!handler->AllowsClose(uiDocument))
-            return false;
-        if (!handler->ContinueAsking())
-            return true;
-    }
-    return true;
+    return detail::closeHandlersAllowClose(*manager, *uiDocument, *document);
 }
 
 // The welcome page follows the last UI document only.

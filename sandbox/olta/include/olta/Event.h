@@ -1,4 +1,6 @@
 #pragma once
+#include <olta/WeakReferenceable.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -11,10 +13,11 @@ void NoteEventSourceChange(const void* source, const void* handler, bool added);
 
 // An event source of the platform. Raising is synchronous, in the order the handlers were added; a handler
 // that is deleted from the source (or destroyed and deleted) while an event is raised is not called any more.
+// A source lives as long as what raises it (a model view's with the model view); a handler that must leave it
+// later, when it may be gone, follows it with a weak pointer.
 template <class Handler, class Args>
-class EventSource {
+class EventSource : public WeakReferenceable {
 public:
-    virtual ~EventSource() = default;
 
     bool Add(Handler* handler)
     {
