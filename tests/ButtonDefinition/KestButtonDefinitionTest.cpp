@@ -454,6 +454,49 @@ TEST_F(KestButtonDefinitionTest, TheRefreshLeavesTheControlOfAMissingCommandAsIt
     EXPECT_TRUE(osb::warnings().empty());
 }
 
+// A host command whose state throws: the refresh pass is the framework's, so nothing may leave it; the control
+// keeps its state and the refresh says why.
+class StateThrowingCommand : public olta::CommandBase {
+public:
+    StateThrowingCommand(const std::wstring& id, bool throwsStd) : CommandBase(id, false), m_throwsStd(throwsStd) {}
+    bool IsVisible() const override { return true; }
+    bool IsEnabled() const override
+    {
+        if (m_throwsStd)
+            throw std::runtime_error("状态未知");
+        throw 42;
+    }
+
+private:
+    bool m_throwsStd;
+};
+
+TEST_F(KestButtonDefinitionTest, ACommandWhoseStateThrowsLeavesTheControlAsItIsWithAWarning)
+{
+    const struct {
+        const wchar_t* id;
+        bool throwsStd;
+        const wchar_t* message;
+    } cases[] = {
+        {L"Test.StateStd", true, L"The state of the command Test.StateStd is unknown: 状态未知"},
+        {L"Test.StateOther", false, L"The state of the command Test.StateOther is unknown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(olta::StringUtil::ToString(c.id));
+        ASSERT_TRUE(olta::ICommandManager::Get()->RegisterCommand(
+            olta::OwnerPtr<olta::ICommand>(new StateThrowingCommand(c.id, c.throwsStd))));
+        HookedButton button(c.id);
+        kest::ButtonControl* control = ksb::buttonControlOf(c.id);
+        control->setVisible(false);
+        control->setEnabled(false);
+
+        EXPECT_NO_THROW(kest::Utility::refreshStatus());
+        EXPECT_FALSE(control->isVisible()) << "a state read half-way is not shown";
+        EXPECT_FALSE(control->isEnabled());
+        EXPECT_TRUE(osb::hasWarning(c.message, "kest::KestButtonDefinitionImpl::onRefreshStatus"));
+    }
+}
+
 // Without the platform's command manager the step is skipped with a warning, in the click and in the refresh.
 TEST_F(KestButtonDefinitionTest, AMissingCommandManagerSkipsTheClickAndTheRefreshWithAWarning)
 {

@@ -9,6 +9,7 @@
 #include <kest/Utility.h>
 #include <olta/ICommand.h>
 #include <olta/Journal.h>
+#include <olta/StringUtil.h>
 
 #include <string>
 #include <vector>
@@ -136,9 +137,23 @@ void KestButtonDefinitionImpl::onRefreshStatus()
     olta::ICommand* command = commands->FindCommand(effectiveCommandId());
     if (!command)
         return;
+    // The refresh pass is the framework's: a command that cannot say its state leaves the control as it was.
+    bool visible = false;
+    bool enabled = false;
+    try {
+        visible = command->IsVisible();
+        enabled = command->IsEnabled();
+    } catch (const std::exception& error) {
+        KEST_WARN(L"The state of the command " + effectiveCommandId() + L" is unknown: " +
+                  olta::StringUtil::ToWString(error.what()));
+        return;
+    } catch (...) {
+        KEST_WARN(L"The state of the command " + effectiveCommandId() + L" is unknown");
+        return;
+    }
     ButtonControl* control = buttonControl();
-    control->setVisible(command->IsVisible());
-    control->setEnabled(command->IsEnabled());
+    control->setVisible(visible);
+    control->setEnabled(enabled);
     control->setSelected(effectiveCommandId() == runningCommandId);
 }
 
