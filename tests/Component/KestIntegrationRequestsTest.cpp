@@ -52,6 +52,11 @@ const std::vector<int>& documentCloses()
     return olta::sandbox::platformCalls().closeUiDocumentRequests;
 }
 
+const Strings& inOrder()
+{
+    return olta::sandbox::platformCalls().inOrder;
+}
+
 template <class T>
 std::vector<T> since(const std::vector<T>& all, std::size_t from)
 {
@@ -78,6 +83,7 @@ TEST_F(BridgeTest, PickingATabRecordsTheActivationAndActivatesTheView)
         const std::size_t records = olta::sandbox::journalRecords().size();
         const std::size_t requested = activations().size();
         const std::size_t warnings = warningMark();
+        const std::size_t ordered = inOrder().size();
 
         requestView(6, plan);
 
@@ -95,6 +101,10 @@ TEST_F(BridgeTest, PickingATabRecordsTheActivationAndActivatesTheView)
             EXPECT_EQ(textsOf(written[0].parameters),
                       (Texts{{L"ViewName", L"标高 1"}, {L"ViewType", L"楼层平面"}, {L"DocName", L"项目一"}}));
             EXPECT_EQ(since(activations(), requested), std::vector<int>{plan->GetId()});
+            // Recorded first, then activated, without forcing.
+            EXPECT_EQ(since(inOrder(), ordered),
+                      (Strings{L"journal dov.view.activated", L"ActivateUiView " + std::to_wstring(plan->GetId()) +
+                                                                  L" false"}));
             EXPECT_EQ(platform()->GetCurrentUiView(), plan);
             EXPECT_EQ(warningsSince(warnings), Strings{});
         }
@@ -356,6 +366,9 @@ TEST_F(WindowBridgeTest, TheCloseDocumentRequestAsksTheHandlersAndClosesOnceWith
         SampleDocument sample(L"项目一");
         olta::sandbox::UiDocument* uiDocument = sample.openAll();
         ASSERT_NE(uiDocument, nullptr);
+        // The plan closes first: as the current view, with the 3D view active before it and the elevation beside
+        // it, it has somewhere to go.
+        ASSERT_TRUE(platform()->ActivateUiView(viewAt(uiDocument, 0), false));
         const int id = uiDocument->GetId();
         sample.document->setModified(c.modified);
         ScriptedCloseHandler handler(!c.vetoed);
@@ -531,17 +544,93 @@ TEST_F(BridgeTest, CloseDesktopWithoutAnActiveDocumentOnlyRecords)
     EXPECT_TRUE(olta::sandbox::warnings().empty());
 }
 
-TEST_F(BridgeTest, CloseDesktopOfAnActiveUiDocumentWithoutADocumentWarnsAndStays)
+// The bridge keeps the active document's id: a document that went without the bridge hearing of its closed event
+// is not found again, and the close-desktop request then only records.
+TEST_F(BridgeTest, CloseDesktopLeavesAnActiveDocumentThatIsGoneAlone)
 {
-    olta::sandbox::UiDocument bare(77, nullptr);
-    olta::sandbox::raiseUiDocumentEvent(1, &bare);
-    EXPECT_FALSE(requestCloseDesktop());
-    EXPECT_EQ(journalNames(), Strings{kApplicationClose});
-    EXPECT_TRUE(documentCloses().empty());
-    EXPECT_EQ(launchesOf(kApplicationClose), 0);
-    EXPECT_EQ(warningsSince(0), Strings{L"pDoc无效"});
-    // Forgotten before the bare document goes.
-    olta::sandbox::raiseUiDocumentEvent(3, &bare);
+    enum class Gone { SourceMissing, ManagerMissing, NeverListed };
+    struct Case {
+        const char* name;
+        Gone gone;
+    };
+    const Case cases[] = {
+        {"closed while the UI-document event source was missing", Gone::SourceMissing},
+        {"closed while the UI-document manager was missing", Gone::ManagerMissing},
+        {"a UI document the platform never listed", Gone::NeverListed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleDocument sample(L"项目一");
+        olta::sandbox::UiDocument* uiDocument = sample.openAll();
+        ASSERT_NE(uiDocument, nullptr);
+        olta::IUiDocumentViewManager* manager = platform();
+        std::unique_ptr<olta::sandbox::UiDocument> bare;
+        switch (c.gone) {
+        case Gone::SourceMissing:
+            olta::sandbox::setEventSourceAbsent(olta::sandbox::EventSourceKind::UiDocument, true);
+            ASSERT_TRUE(manager->CloseUiDocument(uiDocument->GetId()));
+            olta::sandbox::setEventSourceAbsent(olta::sandbox::EventSourceKind::UiDocument, false);
+            break;
+        case Gone::ManagerMissing:
+            olta::sandbox::setServiceAbsent(olta::sandbox::Service::UiDocumentViewManager, true);
+            ASSERT_TRUE(manager->CloseUiDocument(uiDocument->GetId()));
+            olta::sandbox::setServiceAbsent(olta::sandbox::Service::UiDocumentViewManager, false);
+            break;
+        case Gone::NeverListed:
+            bare = std::make_unique<olta::sandbox::UiDocument>(77, nullptr);
+            olta::sandbox::raiseUiDocumentEvent(1, bare.get());
+            break;
+        }
+        const std::size_t records = olta::sandbox::journalRecords().size();
+        const std::size_t closes = documentCloses().size();
+        const int launches = launchesOf(kApplicationClose);
+        const std::size_t warnings = warningMark();
+
+        EXPECT_FALSE(requestCloseDesktop());
+
+        EXPECT_EQ(since(journalNames(), records), Strings{kApplicationClose});
+        EXPECT_EQ(since(documentCloses(), closes), std::vector<int>{});
+        EXPECT_EQ(launchesOf(kApplicationClose), launches);
+        EXPECT_EQ(warningsSince(warnings), Strings{});
+        olta::sandbox::closeEverything();
+    }
+}
+
+// A close handler that closes the document it is asked about: the bridge finds it gone after the asking, asks for
+// no second close and leaves the request unanswered.
+TEST_F(BridgeTest, CloseDesktopAfterACloseHandlerClosedTheDocumentAsksNothingMore)
+{
+    class ClosingHandler : public ScriptedCloseHandler {
+    public:
+        using ScriptedCloseHandler::ScriptedCloseHandler;
+        bool AllowsClose(const olta::IUiDocument* uiDocument) override
+        {
+            const bool answer = ScriptedCloseHandler::AllowsClose(uiDocument);
+            platform()->CloseUiDocument(uiDocument->GetId());  // the document is gone after this
+            return answer;
+        }
+    };
+    for (bool allows : {true, false}) {
+        SCOPED_TRACE(allows ? "then allows the close" : "then vetoes it");
+        SampleDocument sample(L"项目一");
+        olta::sandbox::UiDocument* uiDocument = sample.openAll();
+        ASSERT_NE(uiDocument, nullptr);
+        const int id = uiDocument->GetId();
+        sample.document->setModified(true);
+        ClosingHandler handler(allows);
+        const std::size_t closes = documentCloses().size();
+        const int launches = launchesOf(kApplicationClose);
+        const std::size_t warnings = warningMark();
+
+        EXPECT_FALSE(requestCloseDesktop());
+
+        EXPECT_EQ(handler.allowsAsked, 1);
+        EXPECT_FALSE(isOpen(id));
+        EXPECT_EQ(since(documentCloses(), closes), std::vector<int>{id}) << "the handler's close only";
+        EXPECT_EQ(launchesOf(kApplicationClose), launches);
+        EXPECT_EQ(warningsSince(warnings), Strings{});
+        olta::sandbox::closeEverything();
+    }
 }
 
 } // namespace

@@ -631,6 +631,69 @@ TEST_F(WindowBridgeTest, TheLastViewClosedClosesTheDocumentAndTheWelcomePageFoll
     EXPECT_TRUE(olta::sandbox::warnings().empty());
 }
 
+// Another party (the platform itself, the host) closes a document: the platform carries the close out, so the
+// closed events of its views make the bridge ask for nothing, neither a second close nor a neighbour.
+TEST_F(WindowBridgeTest, ADocumentThePlatformClosesIsNotAskedToCloseAgainNorAreItsViewsActivated)
+{
+    struct Case {
+        const char* name;
+        bool threeViews;         // else the plan only
+        bool requestMeanwhile;   // the framework asks to close it while its views close
+    };
+    const Case cases[] = {
+        {"its only view", false, false},
+        {"the current plan with two views beside it", true, false},
+        {"the framework asks to close it meanwhile", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleDocument sample(L"项目一");
+        olta::sandbox::UiDocument* uiDocument =
+            c.threeViews ? sample.openAll() : olta::sandbox::openUiDocument(sample.document, sample.plan);
+        ASSERT_NE(uiDocument, nullptr);
+        ASSERT_TRUE(platform()->ActivateUiView(viewAt(uiDocument, 0), false));
+        const int id = uiDocument->GetId();
+        kest::sandbox::Receiver framework(kest::NotificationChannel0, [&](kest::INotificationCenterEventArgs* args) {
+            auto* notice = static_cast<kest::UiViewEventArgs*>(args->QueryObject(kest::UiViewEventArgs::ClassType()));
+            if (c.requestMeanwhile && notice && notice->type() == 4)
+                requestDocument(4, id);
+        });
+        const std::size_t closes = documentCloses().size();
+        const std::size_t activated = activations().size();
+        const std::size_t warnings = warningMark();
+
+        ASSERT_TRUE(platform()->CloseUiDocument(id));
+
+        EXPECT_FALSE(kest::test::isOpen(id));
+        EXPECT_EQ(std::vector<int>(documentCloses().begin() + static_cast<long>(closes), documentCloses().end()),
+                  std::vector<int>{id});
+        EXPECT_EQ(std::vector<int>(activations().begin() + static_cast<long>(activated), activations().end()),
+                  std::vector<int>{});
+        EXPECT_EQ(warningsSince(warnings), Strings{});
+    }
+}
+
+// The framework closes the document when it hears that its last view closed: the bridge, hearing of the view
+// after it, finds the document gone and asks for nothing more.
+TEST_F(WindowBridgeTest, ADocumentClosedOnItsLastViewsClosedNoticeIsNotAskedToCloseAgain)
+{
+    SampleDocument sample(L"项目一");
+    olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(sample.document, sample.plan);
+    ASSERT_NE(uiDocument, nullptr);
+    const int id = uiDocument->GetId();
+    kest::sandbox::Receiver framework(kest::NotificationChannel0, [id](kest::INotificationCenterEventArgs* args) {
+        auto* notice = static_cast<kest::UiViewEventArgs*>(args->QueryObject(kest::UiViewEventArgs::ClassType()));
+        if (notice && notice->type() == 4)
+            platform()->CloseUiDocument(id);
+    });
+
+    ASSERT_TRUE(platform()->CloseUiView(viewAt(uiDocument, 0)));
+
+    EXPECT_FALSE(kest::test::isOpen(id));
+    EXPECT_EQ(documentCloses(), std::vector<int>{id});
+    EXPECT_TRUE(olta::sandbox::warnings().empty());
+}
+
 // Whether the platform closes the last view or the user closes its tab, the document closes; without a main
 // window there is no welcome page to show.
 TEST_F(BridgeTest, WithoutAMainWindowTheLastViewsDocumentClosesAndTheWorkBenchIsMissed)

@@ -20,6 +20,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -94,15 +95,21 @@ void notifyKest(olta::IUiView* uiView, int type)
     send(NotificationChannel0, &notice);
 }
 
-// The view of the tab beside the view's tab: the left one, or the right one for the first tab.
-olta::IUiView* nextUiView(olta::IUiDocumentViewManager* manager, int uiViewId)
+using TabIds = std::vector<std::pair<int, int>>;
+
+// The view of the tab beside the view's tab: the left one, or the right one for the first tab. The tabs are
+// taken as they were before the view's tab went: the bar as it is while it still lists the view, otherwise
+// as it was when the view was about to close.
+olta::IUiView* nextUiView(olta::IUiDocumentViewManager* manager, int uiViewId, const TabIds& tabsBeforeClose)
 {
     const ViewTabBar* tabBar = ViewTabBar::get();
     if (!tabBar) {
         KEST_WARN(L"The view tab bar is not valid!");
         return nullptr;
     }
-    const std::vector<std::pair<int, int>> ids = tabBar->idsOfUiDocAndUiView();
+    TabIds ids = tabBar->idsOfUiDocAndUiView();
+    if (std::none_of(ids.begin(), ids.end(), [uiViewId](const auto& tab) { return tab.second == uiViewId; }))
+        ids = tabsBeforeClose;
     for (std::size_t index = 0; index < ids.size(); ++index) {
         if (ids[index].second != uiViewId)
             continue;
@@ -289,9 +296,10 @@ void KestIntegration::setRenamed(olta::IUiView* uiView)
 
 void KestIntegration::setActiveUiDocument(olta::IUiDocument* uiDocument)
 {
-    if (uiDocument == m_activeUiDocument)
+    const int uiDocumentId = uiDocument ? uiDocument->GetId() : -1;
+    if (uiDocumentId == m_activeUiDocumentId)
         return;
-    m_activeUiDocument = uiDocument;
+    m_activeUiDocumentId = uiDocumentId;
     if (!uiDocument)
         return;
     // A component may register another one meanwhile.
@@ -327,13 +335,13 @@ void KestIntegration::On(olta::IUiDocumentEventArgs* args)
         break;
     case 3:
         notice = 2;
-        m_activeUiDocument = nullptr;
+        m_activeUiDocumentId = -1;
         break;
     case 5:
         notice = 3;
         // A document may close without being deactivated first: never keep a closed one.
-        if (m_activeUiDocument == uiDocument)
-            m_activeUiDocument = nullptr;
+        if (m_activeUiDocumentId == uiDocument->GetId())
+            m_activeUiDocumentId = -1;
         break;
     case 6: {
         olta::IUiManager* uiManager = olta::IUiManager::Get();
@@ -392,6 +400,14 @@ void KestIntegration::On(olta::IUiViewEventArgs* args)
         if (!isSubUiView(uiView))
             notifyKest(uiView, 3);
         return;
+    case 6:
+        // Whoever hears of the close before the bridge may take the view's tab away.
+        m_closingUiViewId = uiView->GetId();
+        if (const ViewTabBar* tabBar = ViewTabBar::get())
+            m_tabIdsBeforeClose = tabBar->idsOfUiDocAndUiView();
+        else
+            m_tabIdsBeforeClose.clear();
+        return;
     case 7:
         if (!isSubUiView(uiView))
             onUiViewClosed(uiView, uiDocument);
@@ -401,34 +417,52 @@ void KestIntegration::On(olta::IUiViewEventArgs* args)
     }
 }
 
+bool KestIntegration::isClosingAsWhole(const olta::IUiDocumentViewManager* manager, int uiDocumentId) const
+{
+    return m_closing || manager->IsUiDocumentClosing(uiDocumentId);
+}
+
 void KestIntegration::onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* uiDocument)
 {
+    const int uiViewId = uiView->GetId();
+    const int uiDocumentId = uiDocument->GetId();
+    TabIds tabsBeforeClose;
+    if (m_closingUiViewId == uiViewId)
+        tabsBeforeClose.swap(m_tabIdsBeforeClose);
+    m_closingUiViewId = -1;
+    m_tabIdsBeforeClose.clear();
     notifyKest(uiView, 4);
     olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
     if (!manager) {
         KEST_WARN(L"pUiDocumentViewManager为空");
-        m_requestedUiView = nullptr;
+        m_requestedUiViewId = -1;
         return;
     }
     // The requested view stands in only when the platform reports no current view: a tab closed in the
     // background must leave the user's current view alone.
-    olta::IUiView* current = manager->GetCurrentUiView();
-    olta::IUiView* reference = current ? current : m_requestedUiView;
-    m_requestedUiView = nullptr;
+    const olta::IUiView* current = manager->GetCurrentUiView();
+    const int reference = current ? current->GetId() : m_requestedUiViewId;
+    m_requestedUiViewId = -1;
+    // Found again: a receiver of the notice may have closed the document.
+    uiDocument = manager->GetUiDocumentById(uiDocumentId);
+    if (!uiDocument)
+        return;
+    // Whichever document becomes active after a document closed as a whole, the display manager chooses it.
+    const bool closingAsWhole = isClosingAsWhole(manager, uiDocumentId);
     if (!uiDocument->GetAllUiViews().empty()) {
         // Only the closing of the current view moves the activation elsewhere.
-        if (reference != uiView)
+        if (reference != uiViewId)
             return;
         olta::IUiView* next = previouseActiveUiView(manager);
         if (!next)
-            next = nextUiView(manager, uiView->GetId());
-        if (next && !m_closing)
+            next = nextUiView(manager, uiViewId, tabsBeforeClose);
+        if (next && !closingAsWhole)
             manager->ActivateUiView(next, false);
         return;
     }
-    if (m_closing)
+    if (closingAsWhole)
         return;
-    if (manager->CloseUiDocument(uiDocument->GetId()))
+    if (manager->CloseUiDocument(uiDocumentId))
         showWelcomeWhenNothingIsOpen(manager);
 }
 
@@ -491,9 +525,9 @@ void KestIntegration::onViewRequest(int type, int uiDocumentId, int uiViewId)
     recordCommand(std::move(record), L"dov.view.close", parameters);
     if (uiDocument->GetAllUiViews().size() != 1) {
         // The platform's view-closed event picks the next view against it.
-        m_requestedUiView = uiView;
+        m_requestedUiViewId = uiViewId;
         if (!manager->CloseUiView(uiView))
-            m_requestedUiView = nullptr;
+            m_requestedUiViewId = -1;
         return;
     }
     closeUiDocument(uiDocumentId);
@@ -511,6 +545,9 @@ void KestIntegration::closeUiDocument(int uiDocumentId)
         KEST_WARN(L"An invalid UiDocument!");
         return;
     }
+    // Already on its way out: asking again would only re-enter the platform's close.
+    if (manager->IsUiDocumentClosing(uiDocumentId))
+        return;
     // The close handlers decide for a modified document; the view-closed events raised meanwhile neither
     // activate a neighbour nor close the document again.
     if (!allowToClose(manager, uiDocument))
@@ -533,11 +570,15 @@ void KestIntegration::onCloseDesktopRequest(CloseDesktopEventArgs* request)
     }
     recordCommand(std::move(record), L"dovCloseApplication", {});
     olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
-    if (!m_activeUiDocument || !manager)
+    const int uiDocumentId = m_activeUiDocumentId;
+    const olta::IUiDocument* active = manager ? manager->GetUiDocumentById(uiDocumentId) : nullptr;
+    if (uiDocumentId < 0 || !active)
         return;
-    if (!allowToClose(manager, m_activeUiDocument))
+    if (!allowToClose(manager, active))
         return;
-    const int uiDocumentId = m_activeUiDocument->GetId();
+    // A close handler may have closed the document while it was asked: nothing is left to close then.
+    if (!manager->GetUiDocumentById(uiDocumentId))
+        return;
     {
         FlagScope closing(m_closing);
         if (!manager->CloseUiDocument(uiDocumentId))

@@ -5,6 +5,8 @@
 #include <olta/IUiDocumentViewManager.h>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kest {
 
@@ -67,6 +69,9 @@ private:
     ~KestIntegration() override;
 
     void setActiveUiDocument(olta::IUiDocument* uiDocument);
+    // Whether the UI document closes as a whole, by the bridge's own request or by anyone's that the platform
+    // carries out: the closes of its views then neither activate a neighbour nor close it again.
+    bool isClosingAsWhole(const olta::IUiDocumentViewManager* manager, int uiDocumentId) const;
     void onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* uiDocument);
     void onViewRequest(int type, int uiDocumentId, int uiViewId);
     void onCloseDesktopRequest(CloseDesktopEventArgs* request);
@@ -74,9 +79,14 @@ private:
     void closeUiDocument(int uiDocumentId);
 
     std::unordered_map<EKestIntergrationComponentType, IKestIntergrationComponent*> m_components;
-    olta::IUiDocument* m_activeUiDocument = nullptr;
+    // Ids, never pointers: the platform may close a document or a view without the bridge hearing of it.
+    int m_activeUiDocumentId = -1;
     bool m_closing = false;
-    olta::IUiView* m_requestedUiView = nullptr;
+    int m_requestedUiViewId = -1;
+    // The tab bar's (UI-document id, UI-view id) pairs when the view of that id was about to close: its tab
+    // may be gone by the time the view is reported closed.
+    int m_closingUiViewId = -1;
+    std::vector<std::pair<int, int>> m_tabIdsBeforeClose;
 };
 
 } // namespace kest

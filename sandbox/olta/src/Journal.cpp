@@ -31,6 +31,7 @@ bool record(OwnerPtr<IJournalCommandData> data, bool started)
     if (!data)
         return false;
     state().journalRecords.push_back({data->GetCommandName(), data->GetParameters(), started});
+    sandbox::detail::account(L"journal " + data->GetCommandName());
     return true;
 }
 

@@ -53,6 +53,8 @@ State& state();
 inline bool serviceAbsent(Service service) { return state().absentServices.count(service) != 0; }
 inline bool sourceAbsent(EventSourceKind source) { return state().absentSources.count(source) != 0; }
 inline bool refused(Request request) { return state().refusedRequests.count(request) != 0; }
+// One entry of the ordered account of requests and journal records (PlatformCalls::inOrder).
+inline void account(std::wstring entry) { state().platformCalls.inOrder.push_back(std::move(entry)); }
 
 // The sources themselves, present or not; raising on them is the caller's choice.
 IApplicationEvent& applicationEventSource();

@@ -3,6 +3,8 @@
 #include "SandboxState.h"
 #include "UiView.h"
 
+#include <olta/DebugMessageMgr.h>
+
 #include <QPointer>
 #include <unordered_map>
 #include <QWidget>
@@ -42,10 +44,12 @@ public:
         return create(document, modelView, tag, parentWidget);
     }
 
-    bool ActivateUiView(IUiView* uiView, bool /*force*/) override
+    bool ActivateUiView(IUiView* uiView, bool force) override
     {
         UiView* live = liveView(uiView);
-        detail::state().platformCalls.activateUiViewRequests.push_back(live ? live->GetId() : -1);
+        const int id = live ? live->GetId() : -1;
+        detail::state().platformCalls.activateUiViewRequests.push_back(id);
+        detail::account(L"ActivateUiView " + std::to_wstring(id) + (force ? L" true" : L" false"));
         UiView* view = listedView(uiView);
         if (detail::refused(Request::ActivateUiView) || !view)
             return false;
@@ -55,6 +59,7 @@ public:
     bool ActivateUiDocument(int uiDocumentId, int uiViewId) override
     {
         detail::state().platformCalls.activateUiDocumentRequests.emplace_back(uiDocumentId, uiViewId);
+        detail::account(L"ActivateUiDocument " + std::to_wstring(uiDocumentId) + L" " + std::to_wstring(uiViewId));
         if (detail::refused(Request::ActivateUiDocument))
             return false;
         UiDocument* document = documentById(uiDocumentId);
@@ -77,7 +82,9 @@ public:
     bool CloseUiView(IUiView* uiView) override
     {
         UiView* live = liveView(uiView);
-        detail::state().platformCalls.closeUiViewRequests.push_back(live ? live->GetId() : -1);
+        const int id = live ? live->GetId() : -1;
+        detail::state().platformCalls.closeUiViewRequests.push_back(id);
+        detail::account(L"CloseUiView " + std::to_wstring(id));
         UiView* view = listedView(uiView);
         if (detail::refused(Request::CloseUiView) || !view)
             return false;
@@ -87,10 +94,23 @@ public:
     bool CloseUiDocument(int uiDocumentId) override
     {
         detail::state().platformCalls.closeUiDocumentRequests.push_back(uiDocumentId);
+        detail::account(L"CloseUiDocument " + std::to_wstring(uiDocumentId));
         if (detail::refused(Request::CloseUiDocument))
             return false;
         UiDocument* document = documentById(uiDocumentId);
+        if (document && contains(m_closingDocuments, document)) {
+            // Whoever asks has not seen that the platform is carrying the close out already.
+            DebugMessageMgr::ShowDebugWarn(__FILE__, __LINE__, "olta::IUiDocumentViewManager::CloseUiDocument",
+                                           L"The UI document is closing already!", L"olta", L"2026-12-27");
+            return false;
+        }
         return document && closeDocument(document);
+    }
+
+    bool IsUiDocumentClosing(int uiDocumentId) const override
+    {
+        UiDocument* document = documentById(uiDocumentId);
+        return document && contains(m_closingDocuments, document);
     }
 
     std::vector<IUiDocumentCloseHandler*> GetUiDocumentCloseHandlers() const override

@@ -40,7 +40,7 @@ std::vector<ViewTab> viewTabs(const ViewTabBar* tabBar)
             tab.uiDocumentId = ids[static_cast<std::size_t>(index)].first;
             tab.uiViewId = ids[static_cast<std::size_t>(index)].second;
         }
-        tab.current = index == bar->currentIndex();
+        tab.current = index == bar->shownTab();
         tabs.push_back(tab);
     }
     return tabs;

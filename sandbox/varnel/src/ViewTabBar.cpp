@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -312,6 +314,7 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
         tab.closed = true;
         if (tab.serial == shown) {
             shown = 0;
+            bar->update();
             if (shower)
                 shower(nullptr);
         }
@@ -334,6 +337,7 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
         QObject::disconnect(tab.widgetGone);
         const bool wasShown = tab.serial == shown;
         tabs.erase(tabs.begin() + index);
+        // QTabBar makes a neighbour current when the current tab goes; it is not drawn so (see paintEvent).
         bar->removeTab(index);
         if (wasShown) {
             shown = 0;
@@ -352,11 +356,14 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
         bar->setTabToolTip(index, QString::fromStdWString(tooltip));
     }
 
+    int shownIndex() const { return indexOfSerial(shown); }
+
     void show(int index)
     {
         const Tab& tab = tabs[static_cast<std::size_t>(index)];
         bar->setCurrentIndex(index);
         shown = tab.serial;
+        bar->update();  // QTabBar may have held the tab current already, without drawing it so
         QWidget* widget = tab.display ? tab.display->onGetWidget() : QWidget::find(static_cast<WId>(tab.windowId));
         if (shower)
             shower(widget);
@@ -364,7 +371,7 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
 
     IAssetDisplay* shownDisplay() const
     {
-        const int index = indexOfSerial(shown);
+        const int index = shownIndex();
         return index < 0 ? nullptr : tabs[static_cast<std::size_t>(index)].display;
     }
 
@@ -479,6 +486,11 @@ IAssetDisplay* ViewTabBar::shownAssetDisplay() const
     return m_impl->shownDisplay();
 }
 
+int ViewTabBar::shownTab() const
+{
+    return m_impl->shownIndex();
+}
+
 void ViewTabBar::mousePressEvent(QMouseEvent* event)
 {
     const int index = event->button() == Qt::LeftButton ? tabAt(event->pos()) : -1;
@@ -493,6 +505,36 @@ void ViewTabBar::mousePressEvent(QMouseEvent* event)
         display->onActivate();
     else
         m_impl->requestOfViewTab(index, 6);
+}
+
+// As QTabBar paints its tabs, except that only the shown tab is drawn current.
+void ViewTabBar::paintEvent(QPaintEvent* /*event*/)
+{
+    QStylePainter painter(this);
+    const int current = shownTab();
+    const auto draw = [this, &painter, current](int index) {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        if (index != current)
+            option.state &= ~QStyle::State_Selected;
+        if (current >= 0 && index == current + 1)
+            option.selectedPosition = QStyleOptionTab::PreviousIsSelected;
+        else if (current >= 0 && index == current - 1)
+            option.selectedPosition = QStyleOptionTab::NextIsSelected;
+        else
+            option.selectedPosition = QStyleOptionTab::NotAdjacent;
+        if (!(option.state & QStyle::State_Enabled))
+            option.palette.setCurrentColorGroup(QPalette::Disabled);
+        if (option.rect.intersects(rect()))
+            painter.drawControl(QStyle::CE_TabBarTab, option);
+    };
+    for (int index = 0; index < count(); ++index) {
+        if (index != current)
+            draw(index);
+    }
+    // Last, so that it lies over its neighbours.
+    if (current >= 0)
+        draw(current);
 }
 
 void ViewTabBar::wheelEvent(QWheelEvent* event)

@@ -1,6 +1,7 @@
 #include "OltaSandboxTest.h"
 
 #include <olta/IUiDocumentViewManager.h>
+#include <olta/Journal.h>
 #include <olta/sandbox/Control.h>
 
 #include <QPointer>
@@ -301,6 +302,36 @@ TEST_F(UiDocumentViewManagerTest, RequestsAreRecordedEvenWhenRefused)
     EXPECT_EQ(platformCalls().closeUiDocumentRequests, (std::vector<int>{1}));
 }
 
+TEST_F(UiDocumentViewManagerTest, RequestsAndJournalRecordsAreAccountedInOneOrder)
+{
+    openProjectWithTwoViews();
+    openOther();
+    const auto record = [](const std::wstring& name) {
+        olta::OwnerPtr<olta::IJournalCommandData> data = olta::IJournalCommandData::Create();
+        data->SetCommandName(name);
+        olta::JournalUtils::RecordCommand(std::move(data));
+    };
+    const std::size_t before = platformCalls().inOrder.size();
+
+    record(L"dov.view.activated");
+    manager->ActivateUiView(view(1), false);
+    manager->ActivateUiView(view(2), true);
+    manager->ActivateUiDocument(2, -1);
+    record(L"dov.view.close");
+    manager->CloseUiView(view(1));
+    manager->CloseUiDocument(2);
+    manager->CloseUiDocument(7);
+
+    const std::vector<std::wstring> expected = {
+        L"journal dov.view.activated", L"ActivateUiView 1 false", L"ActivateUiView 2 true",
+        L"ActivateUiDocument 2 -1",    L"journal dov.view.close",  L"CloseUiView 1",
+        L"CloseUiDocument 2",          L"CloseUiDocument 7",
+    };
+    EXPECT_EQ(std::vector<std::wstring>(platformCalls().inOrder.begin() + static_cast<long>(before),
+                                        platformCalls().inOrder.end()),
+              expected);
+}
+
 TEST_F(UiDocumentViewManagerTest, ASecondCloseWhileClosingIsRefused)
 {
     openProjectWithTwoViews();
@@ -318,6 +349,39 @@ TEST_F(UiDocumentViewManagerTest, ASecondCloseWhileClosingIsRefused)
     EXPECT_EQ(innerAnswers, (std::vector<bool>{false, false, false}));
     EXPECT_EQ(recorder.steps.size(), 6u);
     EXPECT_TRUE(manager->GetAllUiDocuments().empty());
+    // Asking to close a document whose close is under way is the asker's fault, and the platform says so.
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_EQ(warnings()[0].function, "olta::IUiDocumentViewManager::CloseUiDocument");
+    EXPECT_EQ(warnings()[0].message, L"The UI document is closing already!");
+}
+
+TEST_F(UiDocumentViewManagerTest, ADocumentIsClosingFromItsCloseRequestUntilItsClosedEventWasRaised)
+{
+    openProjectWithTwoViews();
+    openOther();
+    std::vector<bool> closing;
+    std::vector<bool> otherClosing;
+    recorder.then = [&](const Step&) {
+        closing.push_back(manager->IsUiDocumentClosing(1));
+        otherClosing.push_back(manager->IsUiDocumentClosing(2));
+    };
+
+    // A view's close, even its document's last one, is no close of the document.
+    ASSERT_TRUE(manager->CloseUiView(view(2)));
+    EXPECT_EQ(closing, (std::vector<bool>{false, false}));
+    closing.clear();
+    otherClosing.clear();
+    recorder.steps.clear();
+
+    ASSERT_TRUE(manager->CloseUiDocument(1));
+    ASSERT_EQ(recorder.steps.size(), 3u);  // V6, V7 of the plan, D5
+    EXPECT_EQ(closing, std::vector<bool>(3, true));
+    EXPECT_EQ(otherClosing, std::vector<bool>(3, false));
+    recorder.then = nullptr;
+    EXPECT_FALSE(manager->IsUiDocumentClosing(1));
+    EXPECT_FALSE(manager->IsUiDocumentClosing(2));
+    EXPECT_FALSE(manager->IsUiDocumentClosing(99));
+    EXPECT_TRUE(warnings().empty());
 }
 
 TEST_F(UiDocumentViewManagerTest, AHandlerThatClosesTheDocumentWhileOneOfItsViewsClosesIsSafe)

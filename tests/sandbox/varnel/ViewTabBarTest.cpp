@@ -13,6 +13,7 @@
 #include "SandboxTest.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLayout>
 #include <QMainWindow>
 #include <QWidget>
@@ -197,24 +198,25 @@ TEST_F(ViewTabBarTest, TabsFollowTheDisplaysNotices)
     TestAssetDisplay* plan = addDisplay(L"标高 1");
     TestAssetDisplay* south = addDisplay(L"南立面");
     TestAssetDisplay* model = addDisplay(L"三维");
-    constexpr int any = -2;
     struct Step {
         TestAssetDisplay* display;
         EType type;
         std::vector<std::wstring> tabs;
-        int current;                // index of the current tab, or any
+        int current;                // index of the current tab, -1 for none
         TestAssetDisplay* shown;    // whose widget the canvas area shows
     };
+    // Only an activated notice makes a tab current, and nothing else moves it: neither the first tab added nor
+    // the removal of the current one.
     const Step steps[] = {
-        {plan, EType::Created, {L"标高 1"}, any, nullptr},
-        {south, EType::Created, {L"标高 1", L"南立面"}, any, nullptr},
+        {plan, EType::Created, {L"标高 1"}, -1, nullptr},
+        {south, EType::Created, {L"标高 1", L"南立面"}, -1, nullptr},
         {south, EType::Activated, {L"标高 1", L"南立面"}, 1, south},
         {model, EType::Created, {L"标高 1", L"南立面", L"三维"}, 1, south},
         {plan, EType::Activated, {L"标高 1", L"南立面", L"三维"}, 0, plan},
         {plan, EType::Deactivated, {L"标高 1", L"南立面", L"三维"}, 0, plan},
         {south, EType::Closed, {L"标高 1", L"三维"}, 0, plan},
         {model, EType::Created, {L"标高 1", L"三维"}, 0, plan},
-        {plan, EType::Closed, {L"三维"}, any, nullptr},
+        {plan, EType::Closed, {L"三维"}, -1, nullptr},
         {model, EType::Activated, {L"三维"}, 0, model},
         {model, EType::Closed, {}, -1, nullptr},
     };
@@ -222,9 +224,7 @@ TEST_F(ViewTabBarTest, TabsFollowTheDisplaysNotices)
         SCOPED_TRACE(testing::Message() << "notice " << step.type << " of " << step.display->onGetId());
         step.display->announce(step.type);
         EXPECT_EQ(captions(), step.tabs);
-        if (step.current != any) {
-            EXPECT_EQ(currentTab(), step.current);
-        }
+        EXPECT_EQ(currentTab(), step.current);
         EXPECT_EQ(bar->shownAssetDisplay(), step.shown);
         if (!shownWidgets.empty()) {
             EXPECT_EQ(shownWidgets.back(), step.shown ? step.shown->onGetWidget() : nullptr);
@@ -233,6 +233,33 @@ TEST_F(ViewTabBarTest, TabsFollowTheDisplaysNotices)
     // Shown on each activation; nothing shown once the shown display closed.
     EXPECT_EQ(shownWidgets, (std::vector<QWidget*>{south->onGetWidget(), plan->onGetWidget(), nullptr,
                                                    model->onGetWidget(), nullptr}));
+}
+
+// QTabBar keeps some tab current whenever it has tabs and moves it by itself when the current one goes: the bar
+// draws only the shown tab as current.
+TEST_F(ViewTabBarTest, OnlyTheShownTabIsDrawnAsCurrent)
+{
+    TestAssetDisplay* plan = addDisplay(L"标高 1");
+    TestAssetDisplay* south = addDisplay(L"南立面");
+    plan->announce(EType::Created);
+    south->announce(EType::Created);
+    bar->resize(bar->sizeHint());
+    const auto look = [this](int index) { return bar->grab(bar->tabRect(index)).toImage(); };
+    const QImage planAtRest = look(0);
+    const QImage southAtRest = look(1);
+
+    plan->announce(EType::Activated);
+    EXPECT_NE(look(0), planAtRest) << "the shown tab looks current";
+    EXPECT_EQ(look(1), southAtRest);
+
+    south->announce(EType::Activated);
+    EXPECT_EQ(look(0), planAtRest);
+    EXPECT_NE(look(1), southAtRest);
+
+    south->announce(EType::Closed);
+    ASSERT_EQ(bar->count(), 1);
+    EXPECT_EQ(look(0), planAtRest) << "nothing is shown: no tab looks current";
+    EXPECT_EQ(currentTab(), -1);
 }
 
 TEST_F(ViewTabBarTest, ATabShowsTheCaptionWithTheFullCaptionAsTooltipAndFollowsItsChanges)
@@ -682,7 +709,7 @@ TEST_F(ViewTabBarTest, AViewTabsClickAndCloseButtonAskTheAddInOnChannelOne)
         {"a click on a view not activated", false, false, 1, {6, 2}, {L"标高 1", L"南立面"}, 0, {}},
         {"the close button of a view not closed", false, true, 0, {7, 1}, {L"标高 1", L"南立面"}, 0, {}},
         {"a click on a view activated at once", true, false, 1, {6, 2}, {L"标高 1", L"南立面"}, 1, {south}},
-        {"the close button of the shown view closed at once", true, true, 1, {7, 2}, {L"标高 1"}, 0,
+        {"the close button of the shown view closed at once", true, true, 1, {7, 2}, {L"标高 1"}, -1,
          {south, nullptr}},
         {"the close button of the last view closed at once", true, true, 0, {7, 1}, {}, -1, {south, nullptr}},
     };

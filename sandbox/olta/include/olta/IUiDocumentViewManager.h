@@ -131,7 +131,10 @@ public:
     // A view id of -1 activates the document's last active view.
     virtual bool ActivateUiDocument(int uiDocumentId, int uiViewId) = 0;
     virtual bool CloseUiView(IUiView* uiView) = 0;
+    // Closes the document's views, then the document; refused for a document that is closing already.
     virtual bool CloseUiDocument(int uiDocumentId) = 0;
+    // True while the platform carries out the close of that UI document, until its closed event was raised.
+    virtual bool IsUiDocumentClosing(int uiDocumentId) const = 0;
 
     virtual std::vector<IUiDocumentCloseHandler*> GetUiDocumentCloseHandlers() const = 0;
     virtual IUiDocumentEvent* GetUiDocumentEvent() = 0;

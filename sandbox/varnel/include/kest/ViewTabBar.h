@@ -4,7 +4,7 @@
 // (a view tab). A click on a tab asks its display to activate, a tab's close button asks it to close; for a
 // view tab both go to the add-in on channel 1 as view requests. The tabs themselves change only when the
 // notices say so; a view tab whose view closed goes at the event loop's next pass (until then it is still
-// listed by idsOfUiDocAndUiView, but takes no click). The bar answers a seeker of a window that one of its tabs
+// listed by idsOfUiDocAndUiView, but takes no click). Only a tab whose widget is shown looks current. The bar answers a seeker of a window that one of its tabs
 // shows.
 #include <QTabBar>
 
@@ -41,9 +41,13 @@ public:
     int indexOf(const IAssetDisplay* display) const;
     // The display whose widget is shown, or null (also while a view tab's window is shown).
     IAssetDisplay* shownAssetDisplay() const;
+    // The tab drawn as the current one: the tab whose widget is shown, or -1 while none is (QTabBar itself
+    // keeps some tab current whenever it has tabs).
+    int shownTab() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -151,6 +151,10 @@ struct PlatformCalls {
     std::vector<std::pair<int, int>> activateUiDocumentRequests;
     std::vector<int> closeUiViewRequests;
     std::vector<int> closeUiDocumentRequests;
+    // The four kinds of requests above and the journal's records, in the order they came:
+    // "ActivateUiView 3 false" (view id, the second argument), "ActivateUiDocument 1 -1", "CloseUiView 3",
+    // "CloseUiDocument 1", "journal dov.view.activated" (the command name).
+    std::vector<std::wstring> inOrder;
 };
 const PlatformCalls& platformCalls();
 

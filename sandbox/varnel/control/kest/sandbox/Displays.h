@@ -28,7 +28,7 @@ struct ViewTab {
     std::wstring tooltip;
     int uiDocumentId = -1;
     int uiViewId = -1;
-    bool current = false;
+    bool current = false;  // drawn as the current tab: its widget is shown
 };
 // The tabs of a tab bar (the work bench's when none is given), in tab order; empty without a tab bar.
 std::vector<ViewTab> viewTabs(const ViewTabBar* tabBar = nullptr);
