@@ -216,6 +216,27 @@ TEST_F(KestDisplayManagerTest, AfterACloseTheMostRecentDocumentIsActivatedAndAft
     EXPECT_FALSE(olta::sandbox::hasWarning(L"Failed to handle UiDocumentClosed event!"));
 }
 
+// The platform closes a document at another's request (the host, say): its displays follow the events and
+// never ask the platform to close it a second time from inside that close.
+TEST_F(KestDisplayManagerTest, ADocumentThePlatformClosesIsNotAskedToCloseAgain)
+{
+    SampleDocument a(L"甲"), b(L"乙");
+    olta::sandbox::UiDocument* docA = openWithThreeViews(a);
+    olta::sandbox::UiDocument* docB = openWithThreeViews(b);
+    KestProjectDisplay* pa = projectOf(docA);
+    const int idB = docB->GetId();
+    const std::size_t notices = noticeMark();
+    const std::size_t warnings = warningMark();
+
+    ASSERT_TRUE(platform()->CloseUiDocument(idB));
+
+    EXPECT_EQ(olta::sandbox::platformCalls().closeUiDocumentRequests, std::vector<int>{idB});
+    EXPECT_TRUE(warningsSince(warnings).empty());
+    EXPECT_TRUE(displayNotices(1, notices).empty()) << "the display did not start the close";
+    EXPECT_EQ(projectDisplays(), std::vector<KestProjectDisplay*>{pa});
+    EXPECT_EQ(manager()->activeProjectDisplay(), pa);
+}
+
 TEST_F(KestDisplayManagerTest, ADocumentIsAnnouncedActiveBeforeItWorksAndOnlyOnce)
 {
     std::optional<bool> workingWhenAnnounced;

@@ -32,6 +32,12 @@ olta::IUiDocument* findUiDocument(int uiDocumentId)
     return manager ? manager->GetUiDocumentById(uiDocumentId) : nullptr;
 }
 
+bool platformClosesUiDocument(int uiDocumentId)
+{
+    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
+    return manager && manager->IsUiDocumentClosing(uiDocumentId);
+}
+
 KestProjectDisplayImpl::iterator findIn(KestProjectDisplayImpl& displays, const KestAssetDisplay* display)
 {
     return std::find_if(displays.begin(), displays.end(),
@@ -200,7 +206,8 @@ void KestProjectDisplay::On(olta::IUiViewEventArgs* args)
             return;
         if (!displayWatch.gone() && display->holder() == this)
             remove(display).reset();
-        if (hasNoUiView() && !m_closing)
+        // A document whose close someone else has the platform carry out is not asked to close again.
+        if (hasNoUiView() && !m_closing && !platformClosesUiDocument(m_uiDocumentId))
             onClose();  // may destroy this project display: nothing follows
         return;
     }
