@@ -1,11 +1,15 @@
 #pragma once
-// What the framework sandbox records and which switches are set; read through <kest/sandbox/Control.h>.
-#include <kest/sandbox/Control.h>
+// The framework sandbox's record sink: its pieces write their records and read their switches here, and the
+// control API (<kest/sandbox/Control.h>) reads them. It depends on nothing above it.
+#include <kest/sandbox/Records.h>
+
+#include <cstdint>
 #include <vector>
 
 namespace kest {
 class INotificationCenterEventArgs;
-}
+enum class EWorkStage : std::uint8_t;
+} // namespace kest
 
 namespace kest::sandbox::detail {
 
@@ -20,7 +24,22 @@ struct State {
 // Never destroyed, so that static objects of an add-in may send while they are destroyed.
 State& state();
 
-// Copies what the record carries after its receivers have answered.
-void recordSent(int channel, INotificationCenterEventArgs* args);
+// The record of one send, taken in two steps around the delivery. A receiver may destroy the record's
+// subject (a display it is told about), so everything that reaches beyond the record is read before the
+// delivery; what receivers answer into the record is read after it, from the record alone.
+class SentRecordTaking {
+public:
+    SentRecordTaking(int channel, INotificationCenterEventArgs& args);
+    SentRecordTaking(const SentRecordTaking&) = delete;
+    SentRecordTaking& operator=(const SentRecordTaking&) = delete;
+
+    // After the delivery: completes the record and adds it to the sink.
+    void finish();
+
+private:
+    INotificationCenterEventArgs& m_args;
+    SentRecord m_record;
+    bool m_answerable;
+};
 
 } // namespace kest::sandbox::detail
