@@ -67,6 +67,7 @@ void reset()
 {
     detail::State& state = detail::state();
     state.sentRecords.clear();
+    ++state.sentRecordsGeneration;
     state.workStageHistory.clear();
     state.calls = FrameworkCalls{};
     state.titleBarAbsent = false;

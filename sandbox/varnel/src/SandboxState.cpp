@@ -167,17 +167,19 @@ SentRecordTaking::SentRecordTaking(int channel, INotificationCenterEventArgs& ar
     : m_args(args), m_answerable(isAnswerable(args))
 {
     const char* kind = args.ObjectKind();
-    m_record.channel = channel;
-    m_record.kind = kind ? kind : "";
-    if (!m_answerable)
-        m_record.summary = summarizeAtSend(args);
+    State& sink = state();
+    m_index = sink.sentRecords.size();
+    m_generation = sink.sentRecordsGeneration;
+    sink.sentRecords.push_back(
+        SentRecord{channel, kind ? kind : "", m_answerable ? std::wstring() : summarizeAtSend(args)});
 }
 
 void SentRecordTaking::finish()
 {
-    if (m_answerable)
-        m_record.summary = summarizeAnswers(m_args);
-    state().sentRecords.push_back(std::move(m_record));
+    State& sink = state();
+    // Records cleared during the delivery took this one along.
+    if (m_answerable && sink.sentRecordsGeneration == m_generation)
+        sink.sentRecords[m_index].summary = summarizeAnswers(m_args);
 }
 
 } // namespace kest::sandbox::detail

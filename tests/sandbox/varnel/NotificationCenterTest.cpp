@@ -432,6 +432,40 @@ TEST_F(NotificationCenterTest, ARecordSaysWhatItsSubjectShowedWhenTheSendBegan)
     }
 }
 
+TEST_F(NotificationCenterTest, ASendFromInsideADeliveryIsRecordedAfterTheRecordBeingDelivered)
+{
+    // The outer record is answered after the inner send: its record keeps its place and gets the answer.
+    Receiver answering(1, [](INotificationCenterEventArgs* args) {
+        if (auto* closeDesktop = query<CloseDesktopEventArgs>(args)) {
+            OkCancelEventArgs inner(false);
+            NotificationCenter::get()->send(0, &inner);
+            closeDesktop->setWantToCloseDesktop(true);
+        }
+    });
+    CloseDesktopEventArgs outer;
+    NotificationCenter::get()->send(1, &outer);
+
+    ASSERT_EQ(sentRecords().size(), 2u);
+    EXPECT_EQ(sentRecords()[0].kind, CloseDesktopEventArgs::ClassType());
+    EXPECT_EQ(sentRecords()[0].summary, L"wantToCloseDesktop=true");
+    EXPECT_EQ(sentRecords()[1].kind, OkCancelEventArgs::ClassType());
+    EXPECT_EQ(sentRecords()[1].summary, L"ok=false");
+
+    // Records cleared while a send is delivered: the send's end leaves the new records alone.
+    Receiver clearing(0, [](INotificationCenterEventArgs*) {
+        sandbox::reset();
+        for (int i = 0; i < 3; ++i) {
+            OkCancelEventArgs after(true);
+            NotificationCenter::get()->send(1, &after);
+        }
+    });
+    CloseDesktopEventArgs cleared;
+    NotificationCenter::get()->send(0, &cleared);
+    ASSERT_EQ(sentRecords().size(), 3u);
+    for (const sandbox::SentRecord& record : sentRecords())
+        EXPECT_EQ(record.summary, L"ok=true");
+}
+
 class CountedPanel : public DynamicPanel {
 public:
     CountedPanel(const std::wstring& name, int& destroyed)

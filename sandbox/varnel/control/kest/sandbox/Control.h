@@ -12,8 +12,9 @@ class QWidget;
 
 namespace kest::sandbox {
 
-// Every record sent through the centre, in the order the sends finished. What a record says of its subject
-// (a display) is what the subject showed when the send began; what receivers answer is read when it ends.
+// Every record sent through the centre, in the order the sends began (a send from inside a delivery comes
+// after the record being delivered). What a record says of its subject (a display) is what the subject showed
+// when the send began; what receivers answer into it is read when the send ends.
 const std::vector<SentRecord>& sentRecords();
 std::vector<SentRecord> sentRecords(int channel, const std::string& kind = {});
 
