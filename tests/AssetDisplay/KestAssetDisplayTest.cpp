@@ -334,6 +334,17 @@ TEST_F(KestAssetDisplayHeldTest, ActivationDeactivatesTheTopNeighbourOnlyWhenItA
         project->setAtTheTop(top);
         ASSERT_EQ(project->activeAssetDisplay(), top);
         const std::size_t notices = noticeMark();
+        // The activated notice comes before the holder's post-activation: the tools are not refreshed yet and
+        // the display is not on top yet.
+        const int refreshes = kest::sandbox::frameworkCalls().refreshStatus;
+        const int hotkeyResets = kest::sandbox::hotkeyPromptResets();
+        bool seenBeforePostActivation = false;
+        kest::sandbox::Receiver receiver(0, [&](kest::INotificationCenterEventArgs*) {
+            if (displayNotices(0).back() == assetNotice(2, other->onGetId()))
+                seenBeforePostActivation = kest::sandbox::frameworkCalls().refreshStatus == refreshes &&
+                                           kest::sandbox::hotkeyPromptResets() == hotkeyResets &&
+                                           kest::test::assetDisplaysOf(project).back() == top;
+        });
 
         other->onActivate();
 
@@ -344,6 +355,9 @@ TEST_F(KestAssetDisplayHeldTest, ActivationDeactivatesTheTopNeighbourOnlyWhenItA
         EXPECT_EQ(displayNotices(0, notices), expected);
         EXPECT_EQ(top->isActive(), !agrees);
         EXPECT_EQ(project->activeAssetDisplay(), other);
+        EXPECT_TRUE(seenBeforePostActivation);
+        EXPECT_EQ(kest::sandbox::frameworkCalls().refreshStatus, refreshes + 1);
+        EXPECT_EQ(kest::sandbox::hotkeyPromptResets(), hotkeyResets + 1);
     }
 }
 

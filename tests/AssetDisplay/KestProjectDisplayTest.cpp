@@ -433,25 +433,54 @@ TEST_F(KestProjectDisplayTest, TheCaptionWalkSurvivesReceiversThatCloseTabs)
 
 TEST_F(KestProjectDisplayTest, ActivatingADocumentAsksThePlatformWithItsTopView)
 {
-    olta::sandbox::UiDocument* first = openWithThreeViews(*sample);
-    SampleDocument other(L"项目二");
-    olta::sandbox::UiDocument* second = olta::sandbox::openUiDocument(other.document, other.plan);
-    KestProjectDisplay* project = projectOf(first);
-    EXPECT_FALSE(project->isActive());
-    const std::size_t notices = noticeMark();
+    // The active document is deactivated first, before the platform is asked: also when it refuses.
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the platform refuses" : "the platform activates");
+        olta::sandbox::reset();
+        kest::sandbox::reset();
+        SampleDocument one(L"项目一");
+        SampleDocument two(L"项目二");
+        olta::sandbox::UiDocument* first = openWithThreeViews(one);
+        olta::sandbox::UiDocument* second = olta::sandbox::openUiDocument(two.document, two.plan);
+        KestProjectDisplay* project = projectOf(first);
+        EXPECT_FALSE(project->isActive());
+        std::optional<std::size_t> requestsAtDeactivation;
+        kest::sandbox::Receiver receiver(0, [&](kest::INotificationCenterEventArgs*) {
+            if (!requestsAtDeactivation && displayNotices(0).back() == projectNotice(3, L"项目二"))
+                requestsAtDeactivation = olta::sandbox::platformCalls().activateUiDocumentRequests.size();
+        });
+        const std::size_t requestsBefore = olta::sandbox::platformCalls().activateUiDocumentRequests.size();
+        olta::sandbox::setRefused(olta::sandbox::Request::ActivateUiDocument, refused);
+        const std::size_t notices = noticeMark();
+        const std::size_t warnings = warningMark();
 
-    project->onActivate();
+        project->onActivate();
 
-    // The top of the first document is its 3D view, the last activated.
-    olta::IUiView* view3D = viewOf(first, 2);
-    const auto& requests = olta::sandbox::platformCalls().activateUiDocumentRequests;
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests.back(), std::make_pair(first->GetId(), view3D->GetId()));
-    olta::IUiView* otherPlan = viewOf(second, 0);
-    EXPECT_EQ(displayNotices(0, notices), (Strings{assetNotice(3, otherPlan), projectNotice(3, L"项目二"),
-                                                   projectNotice(2, L"项目一"), assetNotice(2, view3D)}));
-    EXPECT_EQ(manager()->activeProjectDisplay(), project);
-    EXPECT_FALSE(olta::sandbox::hasWarning(L"Forget to call endActivating!"));
+        // The top of the first document is its 3D view, the last activated.
+        olta::IUiView* view3D = viewOf(first, 2);
+        const auto& requests = olta::sandbox::platformCalls().activateUiDocumentRequests;
+        ASSERT_EQ(requests.size(), requestsBefore + 1);
+        EXPECT_EQ(requests.back(), std::make_pair(first->GetId(), view3D->GetId()));
+        EXPECT_EQ(requestsAtDeactivation, std::optional<std::size_t>(requestsBefore));
+        olta::IUiView* otherPlan = viewOf(second, 0);
+        Strings expected{assetNotice(3, otherPlan), projectNotice(3, L"项目二")};
+        if (!refused)
+            expected.insert(expected.end(), {projectNotice(2, L"项目一"), assetNotice(2, view3D)});
+        EXPECT_EQ(displayNotices(0, notices), expected);
+        EXPECT_FALSE(projectOf(second)->isActive());
+        EXPECT_EQ(manager()->activeProjectDisplay(), refused ? nullptr : project);
+        EXPECT_EQ(project->isActivating(), refused);
+        EXPECT_EQ(warningsSince(warnings), refused ? Strings{L"Forget to call endActivating!"} : Strings{});
+        if (refused) {
+            EXPECT_TRUE(
+                olta::sandbox::hasWarning(L"Forget to call endActivating!", "kest::KestProjectDisplay::onActivate"));
+            // The platform's own activation finishes it later.
+            olta::sandbox::setRefused(olta::sandbox::Request::ActivateUiDocument, false);
+            ASSERT_TRUE(olta::IUiDocumentViewManager::Get()->ActivateUiDocument(first->GetId(), view3D->GetId()));
+            EXPECT_TRUE(project->isActive());
+            EXPECT_FALSE(project->isActivating());
+        }
+    }
 }
 
 TEST_F(KestProjectDisplayTest, ActivatingADocumentWhoseTopIsNoModelDisplayAsksForItsLastView)
