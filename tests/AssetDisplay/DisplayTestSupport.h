@@ -355,7 +355,7 @@ public:
     {
     }
     bool acted() const { return m_acted; }
-    // The records sent since the act began.
+    // Where the records stood when the act began: what the act set off, and the rest of the road, come after.
     std::size_t mark() const { return m_mark; }
 
 private:
@@ -475,8 +475,9 @@ inline void expectDisplaysFollowThePlatform(KestDisplayManager* manager, std::ve
     std::sort(tabs.begin(), tabs.end());
     std::sort(tabbed.begin(), tabbed.end());
     EXPECT_EQ(tabs, tabbed) << "one tab per display";
-    KestProjectDisplay* active = manager->activeProjectDisplay();
-    if (KestAssetDisplay* shown = active ? active->activeAssetDisplay() : nullptr; shown && !announced(4, shown->onGetId())) {
+    const KestProjectDisplay* active = manager->activeProjectDisplay();
+    const KestAssetDisplay* shown = active ? active->activeAssetDisplay() : nullptr;
+    if (shown && !announced(4, shown->onGetId())) {
         for (const sandbox::ViewTab& tab : sandbox::viewTabs()) {
             EXPECT_EQ(tab.current, tab.display == shown) << "the active display's tab is current";
         }
