@@ -12,15 +12,19 @@
 
 #include <kest/EventArgs.h>
 #include <kest/sandbox/Control.h>
+#include <kest/sandbox/Displays.h>
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/sandbox/Control.h>
 
 #include <QWidget>
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -281,5 +285,319 @@ private:
 };
 using UiDocumentListener = PlatformListener<olta::IUiDocumentEventHandler, olta::IUiDocumentEventArgs>;
 using UiViewListener = PlatformListener<olta::IUiViewEventHandler, olta::IUiViewEventArgs>;
+
+// ---- receivers that act on what they are told ------------------------------------------------------------
+
+// What a receiver of a display notice does from inside it, to the notice's tab: an asset notice's own display,
+// a project notice's top display (its document either way).
+enum class ReceiverAct { CloseTab, CloseViewThroughPlatform, CloseDocument, CheckOut };
+
+inline const char* nameOf(ReceiverAct act)
+{
+    switch (act) {
+    case ReceiverAct::CloseTab:
+        return "closes the tab";
+    case ReceiverAct::CloseViewThroughPlatform:
+        return "closes the view through the platform";
+    case ReceiverAct::CloseDocument:
+        return "closes the document through the platform";
+    case ReceiverAct::CheckOut:
+        return "checks the display out";
+    }
+    return "";
+}
+
+// The platform's view of a model display's tab, found by the tab's id; null for other tabs.
+inline olta::IUiView* viewOfTab(const KestAssetDisplay* tab)
+{
+    olta::IUiDocumentViewManager* platform = olta::IUiDocumentViewManager::Get();
+    const std::string& id = tab->onGetId();
+    const std::size_t dash = id.find('-');
+    if (!platform || dash == std::string::npos || id.find_first_not_of("0123456789-") != std::string::npos)
+        return nullptr;
+    return platform->GetUiViewById(std::stoi(id.substr(dash + 1)));
+}
+
+inline void actOn(ReceiverAct act, KestAssetDisplay* tab, int uiDocumentId)
+{
+    olta::IUiDocumentViewManager* platform = olta::IUiDocumentViewManager::Get();
+    switch (act) {
+    case ReceiverAct::CloseTab:
+        tab->onClose();
+        break;
+    case ReceiverAct::CloseViewThroughPlatform:
+        if (olta::IUiView* view = viewOfTab(tab))
+            platform->CloseUiView(view);
+        break;
+    case ReceiverAct::CloseDocument:
+        platform->CloseUiDocument(uiDocumentId);
+        break;
+    case ReceiverAct::CheckOut:
+        tab->checkOut();
+        break;
+    }
+}
+
+// The display notice a receiver acts on: an asset notice of that type for the display of that id, or a
+// project notice of that type for the document of that caption.
+struct NoticeToActOn {
+    bool asset = true;
+    int type = 0;
+    std::string assetId;
+    std::wstring projectCaption;
+};
+
+// Acts once, from inside the first notice that matches (channel 0, and channel 1 for "closing started").
+class ActingReceiver {
+public:
+    ActingReceiver(NoticeToActOn notice, ReceiverAct act)
+        : m_notice(std::move(notice)), m_act(act), m_channel0(0, answer()), m_channel1(1, answer())
+    {
+    }
+    bool acted() const { return m_acted; }
+    // Where the records stood when the act began: what the act set off, and the rest of the road, come after.
+    std::size_t mark() const { return m_mark; }
+
+private:
+    sandbox::Receiver::Answer answer()
+    {
+        return [this](INotificationCenterEventArgs* args) {
+            if (m_acted)
+                return;
+            KestAssetDisplay* tab = nullptr;
+            int uiDocumentId = -1;
+            if (!matches(args, tab, uiDocumentId))
+                return;
+            m_acted = true;
+            m_mark = noticeMark();
+            if (tab || m_act == ReceiverAct::CloseDocument)
+                actOn(m_act, tab, uiDocumentId);
+        };
+    }
+
+    bool matches(INotificationCenterEventArgs* args, KestAssetDisplay*& tab, int& uiDocumentId) const
+    {
+        if (m_notice.asset) {
+            auto* notice = static_cast<AssetDisplayEventArgs*>(args->QueryObject(AssetDisplayEventArgs::ClassType()));
+            KestAssetDisplay* display = notice ? asKest(notice->assetDisplay()) : nullptr;
+            if (!display || notice->type() != m_notice.type || display->onGetId() != m_notice.assetId)
+                return false;
+            tab = display;
+            const auto* project = static_cast<const KestProjectDisplay*>(display->onGetProjectDisplay());
+            uiDocumentId = project ? project->uiDocumentId() : -1;
+            return true;
+        }
+        auto* notice = static_cast<ProjectDisplayEventArgs*>(args->QueryObject(ProjectDisplayEventArgs::ClassType()));
+        auto* project = notice ? static_cast<KestProjectDisplay*>(notice->projectDisplay()) : nullptr;
+        if (!project || notice->type() != m_notice.type || project->caption() != m_notice.projectCaption)
+            return false;
+        const std::vector<KestAssetDisplay*> displays = assetDisplaysOf(project);
+        tab = displays.empty() ? nullptr : displays.back();
+        uiDocumentId = project->uiDocumentId();
+        return true;
+    }
+
+    NoticeToActOn m_notice;
+    ReceiverAct m_act;
+    bool m_acted = false;
+    std::size_t m_mark = 0;
+    sandbox::Receiver m_channel0;
+    sandbox::Receiver m_channel1;
+};
+
+// Whether the notices come in this order among the others.
+inline bool comeInOrder(const std::vector<std::wstring>& notices, const std::vector<std::wstring>& expected)
+{
+    auto next = notices.begin();
+    for (const std::wstring& wanted : expected) {
+        next = std::find(next, notices.end(), wanted);
+        if (next == notices.end())
+            return false;
+        ++next;
+    }
+    return true;
+}
+
+inline std::vector<std::string> allAssetDisplayIds(KestDisplayManager* manager)
+{
+    std::vector<std::string> ids;
+    if (!manager)
+        return ids;
+    for (IProjectDisplay* project : static_cast<IDisplayManager*>(manager)->onGetAllProjectDisplays()) {
+        for (KestAssetDisplay* display : assetDisplaysOf(static_cast<KestProjectDisplay*>(project)))
+            ids.push_back(display->onGetId());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// What holds whatever a receiver did: a project display per open document and none of a closed one, no display
+// of a closed view, no step left pending, one tab per display but those whose close was announced (a finished
+// close of another add-in's display leaves it listed), the active display's tab current, and each display that
+// was there at the mark, or came since, and went, announced its close (or its document's).
+inline void expectDisplaysFollowThePlatform(KestDisplayManager* manager, std::vector<std::string> idsBefore,
+                                            std::size_t mark)
+{
+    olta::IUiDocumentViewManager* platform = olta::IUiDocumentViewManager::Get();
+    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(manager, nullptr);
+    const std::vector<std::wstring> notices = displayNotices(0, mark);
+    auto announced = [&notices](int type, const std::string& id) {
+        return std::find(notices.begin(), notices.end(), assetNotice(type, id)) != notices.end();
+    };
+    std::set<int> documents;
+    for (const olta::IUiDocument* document : platform->GetAllUiDocuments())
+        documents.insert(document->GetId());
+    std::set<int> projects;
+    std::vector<IAssetDisplay*> tabbed;
+    for (IProjectDisplay* listed : static_cast<IDisplayManager*>(manager)->onGetAllProjectDisplays()) {
+        auto* project = static_cast<KestProjectDisplay*>(listed);
+        projects.insert(project->uiDocumentId());
+        EXPECT_FALSE(project->isClosing() || project->isActivating() || project->isDeactivating())
+            << "document " << project->uiDocumentId() << " left with a step pending";
+        for (KestAssetDisplay* display : assetDisplaysOf(project)) {
+            const std::string& id = display->onGetId();
+            EXPECT_FALSE(display->isClosing() || display->isActivating() || display->isDeactivating())
+                << id << " left with a step pending";
+            if (!announced(4, id))
+                tabbed.push_back(display);
+            if (std::isdigit(static_cast<unsigned char>(id.front()))) {
+                const olta::IUiView* view = viewOfTab(display);
+                EXPECT_TRUE(view && view->GetUiDocument()->GetId() == project->uiDocumentId())
+                    << id << " shows a closed view";
+            }
+        }
+    }
+    EXPECT_EQ(projects, documents) << "project displays and open documents";
+    std::vector<IAssetDisplay*> tabs;
+    for (const sandbox::ViewTab& tab : sandbox::viewTabs())
+        tabs.push_back(tab.display);
+    std::sort(tabs.begin(), tabs.end());
+    std::sort(tabbed.begin(), tabbed.end());
+    EXPECT_EQ(tabs, tabbed) << "one tab per display";
+    const KestProjectDisplay* active = manager->activeProjectDisplay();
+    const KestAssetDisplay* shown = active ? active->activeAssetDisplay() : nullptr;
+    if (shown && !announced(4, shown->onGetId())) {
+        for (const sandbox::ViewTab& tab : sandbox::viewTabs()) {
+            EXPECT_EQ(tab.current, tab.display == shown) << "the active display's tab is current";
+        }
+    }
+    const bool aDocumentClosed = std::any_of(notices.begin(), notices.end(),
+                                             [](const std::wstring& n) { return n.rfind(L"project 5 ", 0) == 0; });
+    for (const std::wstring& notice : notices) {
+        if (notice.rfind(L"asset 1 ", 0) == 0)
+            idsBefore.push_back(QString::fromStdWString(notice.substr(8)).toStdString());
+    }
+    const std::vector<std::string> idsAfter = allAssetDisplayIds(manager);
+    for (const std::string& id : idsBefore) {
+        if (std::find(idsAfter.begin(), idsAfter.end(), id) == idsAfter.end()) {
+            EXPECT_TRUE(announced(4, id) || aDocumentClosed) << id << " went without a closed notice";
+        }
+    }
+}
+
+// ---- the receivers' tables ------------------------------------------------------------------------------
+
+class ReceiverRoadTest;
+
+// A road that sends the notice a receiver acts on.
+struct ReceiverRoad {
+    const char* name;
+    NoticeToActOn notice;
+    bool mainDocumentOpen;  // 项目二 is open with its three views before the road starts
+    std::function<void(ReceiverRoadTest&)> drive;
+};
+
+struct ReceiverCase {
+    const char* road;
+    ReceiverAct act;
+    std::vector<std::string> remaining;  // the ids of the displays left, of all documents
+    std::vector<std::wstring> follow;    // channel-0 notices that must still come once the act began, in order
+};
+
+inline void PrintTo(const ReceiverCase& c, std::ostream* out)
+{
+    *out << c.road << ", the receiver " << nameOf(c.act);
+}
+
+// "activated, first view" and CloseTab -> "ActivatedFirstView_ClosesTheTab".
+inline std::string receiverCaseName(const ::testing::TestParamInfo<ReceiverCase>& info)
+{
+    auto camel = [](const std::string& text) {
+        std::string name;
+        bool upper = true;
+        for (char c : text) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+                upper = false;
+            } else {
+                upper = true;
+            }
+        }
+        return name;
+    };
+    return camel(info.param.road) + "_" + camel(nameOf(info.param.act));
+}
+
+// The documents of the tables: 项目一 with its plan view (1-1) and, unless a road opens it itself, 项目二 with its
+// plan, elevation and 3D views (2-2, 2-3, 2-4), the 3D view active. A receiver acts from inside the road's
+// notice; then the displays must still follow the platform, and the rest of the road must still come.
+class ReceiverRoadTest : public DisplayRoadTest, public ::testing::WithParamInterface<ReceiverCase> {
+public:
+    void SetUp() override
+    {
+        DisplayRoadTest::SetUp();
+        background = std::make_unique<SampleDocument>(L"项目一");
+        main = std::make_unique<SampleDocument>(L"项目二");
+    }
+
+    void run(const std::vector<ReceiverRoad>& roads)
+    {
+        const ReceiverCase& c = GetParam();
+        const auto road = std::find_if(roads.begin(), roads.end(),
+                                       [&c](const ReceiverRoad& r) { return std::string(r.name) == c.road; });
+        ASSERT_NE(road, roads.end()) << "no road " << c.road;
+        backgroundDocument = olta::sandbox::openUiDocument(background->document, background->plan);
+        ASSERT_NE(backgroundDocument, nullptr);
+        if (road->mainDocumentOpen) {
+            mainDocument = openWithThreeViews(*main);
+            ASSERT_NE(mainDocument, nullptr);
+        }
+        const std::size_t mark = noticeMark();
+        const std::vector<std::string> before = allAssetDisplayIds(manager());
+        ActingReceiver receiver(road->notice, c.act);
+
+        road->drive(*this);
+
+        ASSERT_TRUE(receiver.acted()) << "the road sent no such notice";
+        EXPECT_EQ(allAssetDisplayIds(manager()), c.remaining);
+        const std::vector<std::wstring> followed = displayNotices(0, receiver.mark());
+        EXPECT_TRUE(comeInOrder(followed, c.follow)) << ::testing::PrintToString(followed);
+        expectDisplaysFollowThePlatform(manager(), before, mark);
+    }
+
+    using DisplayRoadTest::projectOf;
+    KestProjectDisplay* mainProject() { return mainDocument ? projectOf(mainDocument) : nullptr; }
+    KestAssetDisplay* mainTab(std::size_t index) { return displayOf(mainDocument->GetAllUiViews().at(index)); }
+
+    // Checks a display of another add-in's in; the answer must be null exactly when the display went meanwhile.
+    void checkIn(const std::string& id, bool agreesToBeDeactivated = true)
+    {
+        auto* display = new TestAssetDisplay(id);
+        display->canDeactivateProgrammatically = agreesToBeDeactivated;
+        bool destroyed = false;
+        display->destroyed = &destroyed;
+        olta::OwnerPtr<KestAssetDisplay> owner(display);
+        KestAssetDisplay* taken = KestAssetDisplay::checkIn(owner);
+        EXPECT_EQ(taken == nullptr, destroyed) << "checkIn answers the display while it is there";
+        if (!destroyed)
+            display->destroyed = nullptr;
+    }
+
+    std::unique_ptr<SampleDocument> background;
+    std::unique_ptr<SampleDocument> main;
+    olta::sandbox::UiDocument* backgroundDocument = nullptr;
+    olta::sandbox::UiDocument* mainDocument = nullptr;
+};
 
 } // namespace kest::test

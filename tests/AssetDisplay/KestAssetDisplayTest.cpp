@@ -334,6 +334,17 @@ TEST_F(KestAssetDisplayHeldTest, ActivationDeactivatesTheTopNeighbourOnlyWhenItA
         project->setAtTheTop(top);
         ASSERT_EQ(project->activeAssetDisplay(), top);
         const std::size_t notices = noticeMark();
+        // The activated notice comes before the holder's post-activation: the tools are not refreshed yet and
+        // the display is not on top yet.
+        const int refreshes = kest::sandbox::frameworkCalls().refreshStatus;
+        const int hotkeyResets = kest::sandbox::hotkeyPromptResets();
+        bool seenBeforePostActivation = false;
+        kest::sandbox::Receiver receiver(0, [&](kest::INotificationCenterEventArgs*) {
+            if (displayNotices(0).back() == assetNotice(2, other->onGetId()))
+                seenBeforePostActivation = kest::sandbox::frameworkCalls().refreshStatus == refreshes &&
+                                           kest::sandbox::hotkeyPromptResets() == hotkeyResets &&
+                                           kest::test::assetDisplaysOf(project).back() == top;
+        });
 
         other->onActivate();
 
@@ -344,6 +355,9 @@ TEST_F(KestAssetDisplayHeldTest, ActivationDeactivatesTheTopNeighbourOnlyWhenItA
         EXPECT_EQ(displayNotices(0, notices), expected);
         EXPECT_EQ(top->isActive(), !agrees);
         EXPECT_EQ(project->activeAssetDisplay(), other);
+        EXPECT_TRUE(seenBeforePostActivation);
+        EXPECT_EQ(kest::sandbox::frameworkCalls().refreshStatus, refreshes + 1);
+        EXPECT_EQ(kest::sandbox::hotkeyPromptResets(), hotkeyResets + 1);
     }
 }
 
@@ -493,5 +507,119 @@ TEST_F(KestAssetDisplayHeldTest, CheckOutOfADetachedDisplayDoesNothing)
     EXPECT_TRUE(olta::sandbox::hasWarning(L"Failed to checkOut!", "kest::KestAssetDisplay::checkOut"));
     EXPECT_EQ(display.doCloseCalls, 0);
 }
+
+// ---- receivers that act from inside an asset display's notice ----
+
+using kest::test::ReceiverAct;
+using kest::test::ReceiverCase;
+using kest::test::ReceiverRoad;
+using kest::test::ReceiverRoadTest;
+
+std::vector<ReceiverRoad> assetNoticeRoads()
+{
+    auto asset = [](int type, const char* id) { return kest::test::NoticeToActOn{true, type, id, {}}; };
+    return {
+        {"created, first view of a document", asset(1, "2-2"), false,
+         [](ReceiverRoadTest& t) { t.mainDocument = olta::sandbox::openUiDocument(t.main->document, t.main->plan); }},
+        {"created, another view", asset(1, "2-5"), true,
+         [](ReceiverRoadTest& t) { olta::sandbox::openUiView(t.mainDocument, t.main->plan); }},
+        {"created, checked in", asset(1, "custom"), true, [](ReceiverRoadTest& t) { t.checkIn("custom"); }},
+        {"activated", asset(2, "2-3"), true, [](ReceiverRoadTest& t) { t.mainTab(1)->onActivate(); }},
+        {"activated, checked in", asset(2, "custom"), true, [](ReceiverRoadTest& t) { t.checkIn("custom"); }},
+        {"deactivated, another view activated", asset(3, "2-4"), true,
+         [](ReceiverRoadTest& t) { t.mainTab(1)->onActivate(); }},
+        {"deactivated, a neighbour activated", asset(3, "custom"), true,
+         [](ReceiverRoadTest& t) {
+             t.checkIn("custom");
+             t.mainTab(1)->onActivate();
+         }},
+        {"deactivated with its document", asset(3, "2-4"), true,
+         [](ReceiverRoadTest& t) { t.projectOf(t.backgroundDocument)->onActivate(); }},
+        {"closed", asset(4, "2-4"), true, [](ReceiverRoadTest& t) { t.mainTab(2)->onClose(); }},
+        {"caption changed", asset(5, "2-2"), true, [](ReceiverRoadTest& t) { t.main->document->rename(L"新名"); }},
+    };
+}
+
+class KestAssetDisplayReceiverTest : public ReceiverRoadTest {};
+
+TEST_P(KestAssetDisplayReceiverTest, TheDisplaysSurviveAReceiverThatActsOnTheNotice)
+{
+    run(assetNoticeRoads());
+}
+
+using Ids = std::vector<std::string>;
+using Notices = std::vector<std::wstring>;
+
+const Ids kAllMain{"1-1", "2-2", "2-3", "2-4"};
+// Whenever 项目二 closes, 项目一 is active again.
+const Notices kMainClosed{L"project 5 项目二", L"project 2 项目一", L"asset 2 1-1"};
+
+const ReceiverCase kAssetReceiverCases[] = {
+    // The only view's tab closes the whole document; so does checking its display out.
+    {"created, first view of a document", ReceiverAct::CloseTab, {"1-1"}, {L"asset 4 2-2", L"project 5 项目二"}},
+    {"created, first view of a document", ReceiverAct::CloseViewThroughPlatform, {"1-1"},
+     {L"asset 4 2-2", L"project 5 项目二"}},
+    {"created, first view of a document", ReceiverAct::CloseDocument, {"1-1"}, {L"asset 4 2-2", L"project 5 项目二"}},
+    {"created, first view of a document", ReceiverAct::CheckOut, {"1-1"}, {L"asset 4 2-2", L"project 5 项目二"}},
+    // The document does not list the view yet: it cannot close, and its activation still comes.
+    {"created, another view", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3", "2-4", "2-5"},
+     {L"asset 3 2-4", L"asset 2 2-5"}},
+    {"created, another view", ReceiverAct::CloseViewThroughPlatform, {"1-1", "2-2", "2-3", "2-4", "2-5"},
+     {L"asset 3 2-4", L"asset 2 2-5"}},
+    {"created, another view", ReceiverAct::CloseDocument, {"1-1"}, kMainClosed},
+    {"created, another view", ReceiverAct::CheckOut, kAllMain, {L"asset 4 2-5", L"asset 3 2-4"}},
+    // A finished close of another add-in's display leaves it listed: it is still activated.
+    {"created, checked in", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3", "2-4", "custom"},
+     {L"asset 4 custom", L"project 7 项目二", L"asset 2 custom"}},
+    {"created, checked in", ReceiverAct::CloseDocument, {"1-1"}, kMainClosed},
+    {"created, checked in", ReceiverAct::CheckOut, kAllMain, {L"asset 4 custom", L"project 7 项目二"}},
+    {"activated", ReceiverAct::CloseTab, {"1-1", "2-2", "2-4"}, {L"asset 4 2-3", L"project 7 项目二"}},
+    {"activated", ReceiverAct::CloseViewThroughPlatform, {"1-1", "2-2", "2-4"}, {L"asset 4 2-3", L"project 7 项目二"}},
+    {"activated", ReceiverAct::CloseDocument, {"1-1"}, kMainClosed},
+    {"activated", ReceiverAct::CheckOut, {"1-1", "2-2", "2-4"}, {L"asset 3 2-3", L"asset 4 2-3", L"project 7 项目二"}},
+    {"activated, checked in", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3", "2-4", "custom"},
+     {L"asset 4 custom", L"project 7 项目二"}},
+    {"activated, checked in", ReceiverAct::CloseDocument, {"1-1"}, kMainClosed},
+    {"activated, checked in", ReceiverAct::CheckOut, kAllMain,
+     {L"asset 3 custom", L"asset 4 custom", L"project 7 项目二"}},
+    // The other view's activation still comes.
+    {"deactivated, another view activated", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 7 项目二", L"asset 2 2-3"}},
+    {"deactivated, another view activated", ReceiverAct::CloseViewThroughPlatform, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 7 项目二", L"asset 2 2-3"}},
+    {"deactivated, another view activated", ReceiverAct::CloseDocument, {"1-1"}, kMainClosed},
+    {"deactivated, another view activated", ReceiverAct::CheckOut, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 7 项目二", L"asset 2 2-3"}},
+    {"deactivated, a neighbour activated", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3", "2-4", "custom"},
+     {L"asset 4 custom", L"project 7 项目二", L"asset 2 2-3"}},
+    {"deactivated, a neighbour activated", ReceiverAct::CloseDocument, {"1-1"}, kMainClosed},
+    {"deactivated, a neighbour activated", ReceiverAct::CheckOut, kAllMain,
+     {L"asset 4 custom", L"project 7 项目二", L"asset 2 2-3"}},
+    // The other document's activation still comes.
+    {"deactivated with its document", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 3 项目二", L"project 2 项目一", L"asset 2 1-1"}},
+    {"deactivated with its document", ReceiverAct::CloseViewThroughPlatform, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 3 项目二", L"project 2 项目一", L"asset 2 1-1"}},
+    {"deactivated with its document", ReceiverAct::CloseDocument, {"1-1"}, kMainClosed},
+    {"deactivated with its document", ReceiverAct::CheckOut, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 3 项目二", L"project 2 项目一", L"asset 2 1-1"}},
+    // The view is closing already: a second close finds it no more; its holder still announces it.
+    {"closed", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3"}, {L"project 7 项目二"}},
+    {"closed", ReceiverAct::CloseViewThroughPlatform, {"1-1", "2-2", "2-3"}, {L"project 7 项目二"}},
+    {"closed", ReceiverAct::CloseDocument, {"1-1"},
+     {L"asset 4 2-2", L"asset 4 2-3", L"project 5 项目二", L"project 2 项目一", L"asset 2 1-1"}},
+    {"closed", ReceiverAct::CheckOut, {"1-1", "2-2", "2-3"}, {L"asset 4 2-4", L"project 7 项目二"}},
+    // The walk over the captions goes on with the tabs that are left.
+    {"caption changed", ReceiverAct::CloseTab, {"1-1", "2-3", "2-4"},
+     {L"asset 4 2-2", L"project 7 新名", L"asset 5 2-3", L"asset 5 2-4"}},
+    {"caption changed", ReceiverAct::CloseViewThroughPlatform, {"1-1", "2-3", "2-4"},
+     {L"asset 4 2-2", L"project 7 新名", L"asset 5 2-3", L"asset 5 2-4"}},
+    {"caption changed", ReceiverAct::CloseDocument, {"1-1"}, {L"project 5 新名", L"project 2 项目一", L"asset 2 1-1"}},
+    {"caption changed", ReceiverAct::CheckOut, {"1-1", "2-3", "2-4"},
+     {L"asset 4 2-2", L"project 7 新名", L"asset 5 2-3", L"asset 5 2-4"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Notices, KestAssetDisplayReceiverTest, ::testing::ValuesIn(kAssetReceiverCases),
+                         kest::test::receiverCaseName);
 
 } // namespace

@@ -303,10 +303,19 @@ TEST_F(KestModelDisplayTest, ACloseThatNeverReachedThePlatformLeavesTheTabClosab
 TEST_F(KestModelDisplayTest, ActivatingATabOfTheActiveDocumentActivatesItsView)
 {
     ASSERT_NE(open(), nullptr);
+    // The 3D view's tab, on top, is not deactivated by its neighbour's activation: the platform's event for its
+    // view does it, once the neighbour's view was asked for.
+    std::optional<std::vector<int>> requestsAtDeactivation;
+    const std::wstring deactivated3D = assetNotice(3, views[2]);
+    kest::sandbox::Receiver receiver(0, [&](kest::INotificationCenterEventArgs*) {
+        if (!requestsAtDeactivation && displayNotices(0).back() == deactivated3D)
+            requestsAtDeactivation = olta::sandbox::platformCalls().activateUiViewRequests;
+    });
     const std::size_t notices = noticeMark();
     displayOf(views[0])->onActivate();
 
     EXPECT_EQ(olta::sandbox::platformCalls().activateUiViewRequests.back(), views[0]->GetId());
+    EXPECT_EQ(requestsAtDeactivation, std::optional<std::vector<int>>(std::vector<int>{views[0]->GetId()}));
     EXPECT_EQ(displayNotices(0, notices), (Strings{assetNotice(3, views[2]), assetNotice(2, views[0])}));
     EXPECT_EQ(projectOf(uiDocument)->activeAssetDisplay(), displayOf(views[0]));
     EXPECT_TRUE(olta::sandbox::journalRecords().empty());
@@ -461,10 +470,15 @@ TEST_F(KestModelDisplayTest, ARefusedActivationStaysPendingUntilThePlatformRepor
     KestAssetDisplay* plan = displayOf(views[0]);
     olta::sandbox::setRefused(olta::sandbox::Request::ActivateUiView, true);
     const std::size_t warnings = warningMark();
+    const std::size_t notices = noticeMark();
     plan->onActivate();
     EXPECT_EQ(warningsSince(warnings), Strings{L"Forget to call endActivating!"});
+    EXPECT_TRUE(olta::sandbox::hasWarning(L"Forget to call endActivating!", "kest::KestAssetDisplay::onActivate"));
     EXPECT_TRUE(plan->isActivating());
     EXPECT_FALSE(plan->isActive());
+    // Only the platform deactivates the tab on top, and it did not.
+    EXPECT_TRUE(displayNotices(0, notices).empty());
+    EXPECT_TRUE(displayOf(views[2])->isActive());
 
     // Further requests wait for it; the platform's own activation of the view finishes it.
     plan->onActivate();

@@ -379,27 +379,108 @@ TEST_F(KestProjectDisplayTest, CaptionsFollowTheDocumentsName)
     EXPECT_EQ(project->caption(), L"第三名");
 }
 
+TEST_F(KestProjectDisplayTest, TheCaptionWalkSurvivesReceiversThatCloseTabs)
+{
+    struct Case {
+        const char* name;
+        std::wstring closeOn;   // the caption notice the receiver acts on
+        int closeTab;           // the index of the view whose tab it closes; -1: the whole document
+        Strings captionNotices;
+        std::size_t tabsLeft;
+    };
+    const Case cases[] = {
+        {"a later tab, on the document's notice", L"project 6 新名", 1,
+         {L"project 6 新名", L"asset 5 1-1", L"asset 5 1-3"}, 2},
+        {"a later tab, on an earlier tab's notice", L"asset 5 1-1", 1,
+         {L"project 6 新名", L"asset 5 1-1", L"asset 5 1-3"}, 2},
+        {"an earlier tab", L"asset 5 1-2", 0, {L"project 6 新名", L"asset 5 1-1", L"asset 5 1-2", L"asset 5 1-3"}, 2},
+        {"its own tab", L"asset 5 1-2", 1, {L"project 6 新名", L"asset 5 1-1", L"asset 5 1-2", L"asset 5 1-3"}, 2},
+        {"the whole document", L"asset 5 1-1", -1, {L"project 6 新名", L"asset 5 1-1"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        olta::sandbox::reset();
+        kest::sandbox::reset();
+        SampleDocument document(L"项目一");
+        olta::sandbox::UiDocument* uiDocument = openWithThreeViews(document);
+        ASSERT_NE(uiDocument, nullptr);
+        const std::vector<olta::IUiView*> views = uiDocument->GetAllUiViews();
+        bool acted = false;
+        kest::sandbox::Receiver receiver(0, [&](kest::INotificationCenterEventArgs*) {
+            const Strings sent = displayNotices(0);
+            if (acted || sent.empty() || sent.back() != c.closeOn)
+                return;
+            acted = true;
+            if (c.closeTab < 0)
+                olta::IUiDocumentViewManager::Get()->CloseUiDocument(uiDocument->GetId());
+            else
+                displayOf(views[static_cast<std::size_t>(c.closeTab)])->onClose();
+        });
+        const std::size_t notices = noticeMark();
+
+        document.document->rename(L"新名");
+
+        EXPECT_TRUE(acted);
+        Strings captionNotices;
+        for (const std::wstring& notice : displayNotices(0, notices)) {
+            if (notice.rfind(L"asset 5 ", 0) == 0 || notice.rfind(L"project 6 ", 0) == 0)
+                captionNotices.push_back(notice);
+        }
+        EXPECT_EQ(captionNotices, c.captionNotices);
+        EXPECT_EQ(kest::sandbox::viewTabs().size(), c.tabsLeft);
+    }
+}
+
 TEST_F(KestProjectDisplayTest, ActivatingADocumentAsksThePlatformWithItsTopView)
 {
-    olta::sandbox::UiDocument* first = openWithThreeViews(*sample);
-    SampleDocument other(L"项目二");
-    olta::sandbox::UiDocument* second = olta::sandbox::openUiDocument(other.document, other.plan);
-    KestProjectDisplay* project = projectOf(first);
-    EXPECT_FALSE(project->isActive());
-    const std::size_t notices = noticeMark();
+    // The active document is deactivated first, before the platform is asked: also when it refuses.
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the platform refuses" : "the platform activates");
+        olta::sandbox::reset();
+        kest::sandbox::reset();
+        SampleDocument one(L"项目一");
+        SampleDocument two(L"项目二");
+        olta::sandbox::UiDocument* first = openWithThreeViews(one);
+        olta::sandbox::UiDocument* second = olta::sandbox::openUiDocument(two.document, two.plan);
+        KestProjectDisplay* project = projectOf(first);
+        EXPECT_FALSE(project->isActive());
+        std::optional<std::size_t> requestsAtDeactivation;
+        kest::sandbox::Receiver receiver(0, [&](kest::INotificationCenterEventArgs*) {
+            if (!requestsAtDeactivation && displayNotices(0).back() == projectNotice(3, L"项目二"))
+                requestsAtDeactivation = olta::sandbox::platformCalls().activateUiDocumentRequests.size();
+        });
+        const std::size_t requestsBefore = olta::sandbox::platformCalls().activateUiDocumentRequests.size();
+        olta::sandbox::setRefused(olta::sandbox::Request::ActivateUiDocument, refused);
+        const std::size_t notices = noticeMark();
+        const std::size_t warnings = warningMark();
 
-    project->onActivate();
+        project->onActivate();
 
-    // The top of the first document is its 3D view, the last activated.
-    olta::IUiView* view3D = viewOf(first, 2);
-    const auto& requests = olta::sandbox::platformCalls().activateUiDocumentRequests;
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests.back(), std::make_pair(first->GetId(), view3D->GetId()));
-    olta::IUiView* otherPlan = viewOf(second, 0);
-    EXPECT_EQ(displayNotices(0, notices), (Strings{assetNotice(3, otherPlan), projectNotice(3, L"项目二"),
-                                                   projectNotice(2, L"项目一"), assetNotice(2, view3D)}));
-    EXPECT_EQ(manager()->activeProjectDisplay(), project);
-    EXPECT_FALSE(olta::sandbox::hasWarning(L"Forget to call endActivating!"));
+        // The top of the first document is its 3D view, the last activated.
+        olta::IUiView* view3D = viewOf(first, 2);
+        const auto& requests = olta::sandbox::platformCalls().activateUiDocumentRequests;
+        ASSERT_EQ(requests.size(), requestsBefore + 1);
+        EXPECT_EQ(requests.back(), std::make_pair(first->GetId(), view3D->GetId()));
+        EXPECT_EQ(requestsAtDeactivation, std::optional<std::size_t>(requestsBefore));
+        olta::IUiView* otherPlan = viewOf(second, 0);
+        Strings expected{assetNotice(3, otherPlan), projectNotice(3, L"项目二")};
+        if (!refused)
+            expected.insert(expected.end(), {projectNotice(2, L"项目一"), assetNotice(2, view3D)});
+        EXPECT_EQ(displayNotices(0, notices), expected);
+        EXPECT_FALSE(projectOf(second)->isActive());
+        EXPECT_EQ(manager()->activeProjectDisplay(), refused ? nullptr : project);
+        EXPECT_EQ(project->isActivating(), refused);
+        EXPECT_EQ(warningsSince(warnings), refused ? Strings{L"Forget to call endActivating!"} : Strings{});
+        if (refused) {
+            EXPECT_TRUE(
+                olta::sandbox::hasWarning(L"Forget to call endActivating!", "kest::KestProjectDisplay::onActivate"));
+            // The platform's own activation finishes it later.
+            olta::sandbox::setRefused(olta::sandbox::Request::ActivateUiDocument, false);
+            ASSERT_TRUE(olta::IUiDocumentViewManager::Get()->ActivateUiDocument(first->GetId(), view3D->GetId()));
+            EXPECT_TRUE(project->isActive());
+            EXPECT_FALSE(project->isActivating());
+        }
+    }
 }
 
 TEST_F(KestProjectDisplayTest, ActivatingADocumentWhoseTopIsNoModelDisplayAsksForItsLastView)
@@ -515,5 +596,88 @@ TEST_F(KestProjectDisplayTest, ClosingADocumentSurvivesTabsThatTakeEachOtherAlon
     EXPECT_TRUE(destroyed[1]);
     EXPECT_TRUE(allProjectDisplays().empty());
 }
+
+// ---- receivers that act from inside a project display's notice ----
+
+using kest::test::ReceiverAct;
+using kest::test::ReceiverCase;
+using kest::test::ReceiverRoad;
+using kest::test::ReceiverRoadTest;
+
+std::vector<ReceiverRoad> projectNoticeRoads()
+{
+    auto project = [](int type, const wchar_t* caption) { return kest::test::NoticeToActOn{false, type, {}, caption}; };
+    return {
+        {"created", project(1, L"项目二"), false,
+         [](ReceiverRoadTest& t) { t.mainDocument = olta::sandbox::openUiDocument(t.main->document, t.main->plan); }},
+        {"activated", project(2, L"项目二"), true,
+         [](ReceiverRoadTest& t) {
+             t.projectOf(t.backgroundDocument)->onActivate();
+             t.mainProject()->onActivate();
+         }},
+        {"deactivated", project(3, L"项目二"), true,
+         [](ReceiverRoadTest& t) { t.projectOf(t.backgroundDocument)->onActivate(); }},
+        {"closing started", project(4, L"项目二"), true, [](ReceiverRoadTest& t) { t.mainProject()->onClose(); }},
+        {"caption changed", project(6, L"新名"), true, [](ReceiverRoadTest& t) { t.main->document->rename(L"新名"); }},
+        {"an asset display closed", project(7, L"项目二"), true, [](ReceiverRoadTest& t) { t.mainTab(2)->onClose(); }},
+    };
+}
+
+class KestProjectDisplayReceiverTest : public ReceiverRoadTest {};
+
+TEST_P(KestProjectDisplayReceiverTest, TheDisplaysSurviveAReceiverThatActsOnTheNotice)
+{
+    run(projectNoticeRoads());
+}
+
+using Ids = std::vector<std::string>;
+
+const Strings kMainClosed{L"project 5 项目二", L"project 2 项目一", L"asset 2 1-1"};
+
+// The tab acted on is the document's top one: its 3D view (2-4).
+const ReceiverCase kProjectReceiverCases[] = {
+    // Announced before its first view is listed: only the whole document can go; 项目一 was never deactivated.
+    {"created", ReceiverAct::CloseDocument, {"1-1"}, {L"project 5 项目二"}},
+    // Activated with a view that goes meanwhile: no tab of the document is left active.
+    {"activated", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3"}, {L"asset 4 2-4", L"project 7 项目二"}},
+    {"activated", ReceiverAct::CloseViewThroughPlatform, {"1-1", "2-2", "2-3"}, {L"asset 4 2-4", L"project 7 项目二"}},
+    {"activated", ReceiverAct::CloseDocument, {"1-1"}, kMainClosed},
+    {"activated", ReceiverAct::CheckOut, {"1-1", "2-2", "2-3"}, {L"asset 4 2-4", L"project 7 项目二"}},
+    // The other document's activation still comes.
+    {"deactivated", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 7 项目二", L"project 2 项目一", L"asset 2 1-1"}},
+    {"deactivated", ReceiverAct::CloseViewThroughPlatform, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 7 项目二", L"project 2 项目一", L"asset 2 1-1"}},
+    {"deactivated", ReceiverAct::CloseDocument, {"1-1"}, kMainClosed},
+    {"deactivated", ReceiverAct::CheckOut, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 7 项目二", L"project 2 项目一", L"asset 2 1-1"}},
+    // The document closes all the same; its tabs decline to close by themselves while it closes.
+    {"closing started", ReceiverAct::CloseTab, {"1-1"},
+     {L"asset 4 2-2", L"asset 4 2-3", L"asset 4 2-4", L"project 5 项目二", L"project 2 项目一", L"asset 2 1-1"}},
+    {"closing started", ReceiverAct::CloseViewThroughPlatform, {"1-1"},
+     {L"asset 4 2-4", L"asset 4 2-2", L"asset 4 2-3", L"project 5 项目二", L"project 2 项目一", L"asset 2 1-1"}},
+    {"closing started", ReceiverAct::CloseDocument, {"1-1"}, kMainClosed},
+    {"closing started", ReceiverAct::CheckOut, {"1-1"},
+     {L"asset 3 2-4", L"asset 4 2-4", L"asset 4 2-2", L"asset 4 2-3", L"project 5 项目二", L"project 2 项目一",
+      L"asset 2 1-1"}},
+    // The walk over the tabs' captions goes on with those that are left.
+    {"caption changed", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 7 新名", L"asset 5 2-2", L"asset 5 2-3"}},
+    {"caption changed", ReceiverAct::CloseViewThroughPlatform, {"1-1", "2-2", "2-3"},
+     {L"asset 4 2-4", L"project 7 新名", L"asset 5 2-2", L"asset 5 2-3"}},
+    {"caption changed", ReceiverAct::CloseDocument, {"1-1"}, {L"project 5 新名", L"project 2 项目一", L"asset 2 1-1"}},
+    {"caption changed", ReceiverAct::CheckOut, {"1-1", "2-2", "2-3"},
+     {L"asset 3 2-4", L"asset 4 2-4", L"project 7 新名", L"asset 5 2-2", L"asset 5 2-3"}},
+    // The closed tab is still listed, on top: closing it again finds its view no more.
+    {"an asset display closed", ReceiverAct::CloseTab, {"1-1", "2-2", "2-3"}, {}},
+    {"an asset display closed", ReceiverAct::CloseViewThroughPlatform, {"1-1", "2-2", "2-3"}, {}},
+    {"an asset display closed", ReceiverAct::CloseDocument, {"1-1"},
+     {L"asset 4 2-2", L"asset 4 2-3", L"project 5 项目二", L"project 2 项目一", L"asset 2 1-1"}},
+    {"an asset display closed", ReceiverAct::CheckOut, {"1-1", "2-2", "2-3"},
+     {L"asset 3 2-4", L"asset 4 2-4", L"project 7 项目二"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Notices, KestProjectDisplayReceiverTest, ::testing::ValuesIn(kProjectReceiverCases),
+                         kest::test::receiverCaseName);
 
 } // namespace

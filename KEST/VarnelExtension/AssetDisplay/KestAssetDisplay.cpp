@@ -2,6 +2,7 @@
 
 #include "KestDebug.h"
 #include "KestDisplayManager.h"
+#include "KestDisplayProtocol.h"
 #include "KestMainWindow.h"
 #include "KestProjectDisplay.h"
 
@@ -125,45 +126,17 @@ bool KestAssetDisplay::onIsActive() const
 
 void KestAssetDisplay::onActivate()
 {
-    if (m_active || m_activating)
-        return;
-    DisplayWatch watch(m_life);
-    if (m_holder) {
-        KestAssetDisplay* top = m_holder->activeAssetDisplay();
-        if (top && top != this && top->onCanDeactivateProgrammatically()) {
-            top->onDeactivate();
-            if (watch.gone())
-                return;
-        }
-    }
-    m_activating = true;
-    const bool finished = onDoActivate();
-    if (watch.gone())
-        return;
-    if (finished) {
-        endActivating();
-        if (watch.gone())
-            return;
-    }
-    if (!m_active || m_activating)
+    const auto step = detail::DisplayProtocol<KestAssetDisplay>::activate(*this, [this]() -> KestAssetDisplay* {
+        KestAssetDisplay* top = m_holder ? m_holder->activeAssetDisplay() : nullptr;
+        return top && top != this && top->onCanDeactivateProgrammatically() ? top : nullptr;
+    });
+    if (step == detail::ProtocolStep::Unfinished)
         KEST_WARN(L"Forget to call endActivating!");
 }
 
 void KestAssetDisplay::onDeactivate()
 {
-    if (!m_active || m_deactivating)
-        return;
-    DisplayWatch watch(m_life);
-    m_deactivating = true;
-    const bool finished = onDoDeactivate();
-    if (watch.gone())
-        return;
-    if (finished && m_active) {
-        endDeactivating();
-        if (watch.gone())
-            return;
-    }
-    if (m_active || m_deactivating)
+    if (detail::DisplayProtocol<KestAssetDisplay>::deactivate(*this) == detail::ProtocolStep::Unfinished)
         KEST_WARN(L"Forget to call endDeactivating!");
 }
 

@@ -11,6 +11,10 @@
 namespace kest {
 
 class KestProjectDisplay;
+namespace detail {
+template <class Display>
+class DisplayProtocol;
+}
 
 // One asset shown inside a project display: a view tab. Runs the displays' two-phase protocol: a request
 // (onActivate, onDeactivate, onClose) calls a hook of the subclass, and the step is finished at once when the
@@ -18,6 +22,7 @@ class KestProjectDisplay;
 // finished step is announced on channel 0.
 class VARNELEXTENSION_EXPORT KestAssetDisplay : public IAssetDisplay {
     friend class KestProjectDisplay;
+    friend class detail::DisplayProtocol<KestAssetDisplay>;
 
 public:
     ~KestAssetDisplay() override;

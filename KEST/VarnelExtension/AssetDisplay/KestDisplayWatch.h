@@ -2,6 +2,9 @@
 // Internal to the display classes: the platform's requests raise their events before they return, and those
 // events may destroy the display (or the project display) that made the request. A watch taken before such a
 // call tells afterwards whether its object is still there, without touching it.
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace kest::detail {
 
@@ -77,6 +80,20 @@ inline DisplayWatch::~DisplayWatch()
             *link = m_next;
             break;
         }
+    }
+}
+
+// A walk over a copy of a list whose every step may destroy objects of it: each object still there when its turn
+// comes is handed to call. lifeOf answers an object's WatchedLife.
+template <class T, class LifeOf, class Call>
+void forEachStillThere(const std::vector<T*>& objects, LifeOf lifeOf, Call call)
+{
+    const auto watches = std::make_unique<DisplayWatch[]>(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        watches[i].watch(lifeOf(*objects[i]));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!watches[i].gone())
+            call(objects[i]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "KestCloseHandlers.h"
 #include "KestDebug.h"
 #include "KestDisplayManager.h"
+#include "KestDisplayProtocol.h"
 #include "KestModelDisplay.h"
 
 #include <kest/HotkeyManager.h>
@@ -12,9 +13,9 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <memory>
-#include <set>
 
 namespace kest {
 
@@ -164,9 +165,13 @@ void KestProjectDisplay::On(olta::IUiViewEventArgs* args)
         if (!display) {
             if (m_pendingFirstUiViewId != viewId)
                 return;
-            display = handleCreating(probe, view);
-            modelDisplay = KestModelDisplay::from(display);
             m_pendingFirstUiViewId.reset();
+            // Its created notice may close the view, or the whole document.
+            DisplayWatch watch(m_life);
+            display = handleCreating(probe, view);
+            if (watch.gone())
+                return;
+            modelDisplay = KestModelDisplay::from(display);
         }
         if (!modelDisplay) {
             KEST_WARN(L"display is null!");
@@ -304,6 +309,27 @@ void KestProjectDisplay::onPostClosed(const KestAssetDisplay* display)
     notify(ProjectDisplayEventArgs::AssetDisplayClosed, NotificationChannel0);
 }
 
+std::vector<KestAssetDisplay*> KestProjectDisplay::listed() const
+{
+    std::vector<KestAssetDisplay*> displays;
+    displays.reserve(m_impl->size());
+    for (const olta::OwnerPtr<KestAssetDisplay>& display : *m_impl)
+        displays.push_back(display.get());
+    return displays;
+}
+
+template <class Call>
+void KestProjectDisplay::forEachStillHeld(const std::vector<KestAssetDisplay*>& displays, Call call)
+{
+    // No watch on this display: when it goes, its asset displays go with it.
+    detail::forEachStillThere(
+        displays, [](const KestAssetDisplay& display) -> const detail::WatchedLife& { return display.m_life; },
+        [this, &call](KestAssetDisplay* display) {
+            if (display->holder() == this)
+                call(display);
+        });
+}
+
 void KestProjectDisplay::updateBackground()
 {
     for (const olta::OwnerPtr<KestAssetDisplay>& display : *m_impl)
@@ -318,10 +344,13 @@ void KestProjectDisplay::updateCaption(const olta::IUiDocument* uiDocument, bool
         return;
     }
     m_caption = document->GetName();
+    DisplayWatch watch(m_life);
     if (notify)
         this->notify(ProjectDisplayEventArgs::CaptionChanged, NotificationChannel0);
-    for (const olta::OwnerPtr<KestAssetDisplay>& display : *m_impl)
-        display->onUpdateCaption(notify);
+    if (watch.gone())
+        return;
+    // Each caption notice may close tabs, or the whole document.
+    forEachStillHeld(listed(), [notify](KestAssetDisplay* display) { display->onUpdateCaption(notify); });
 }
 
 void KestProjectDisplay::endCreating()
@@ -331,24 +360,10 @@ void KestProjectDisplay::endCreating()
 
 void KestProjectDisplay::onActivate()
 {
-    if (m_active || m_activating)
-        return;
-    DisplayWatch watch(m_life);
-    if (KestProjectDisplay* current = m_holder->activeProjectDisplay()) {
-        current->onDeactivate();
-        if (watch.gone())
-            return;
-    }
-    m_activating = true;
-    const bool finished = onDoActivate();
-    if (watch.gone())
-        return;
-    if (finished) {
-        endActivating();
-        if (watch.gone())
-            return;
-    }
-    if (!m_active || m_activating)
+    // The active document is deactivated without being asked.
+    const auto step = detail::DisplayProtocol<KestProjectDisplay>::activate(
+        *this, [this] { return m_holder->activeProjectDisplay(); });
+    if (step == detail::ProtocolStep::Unfinished)
         KEST_WARN(L"Forget to call endActivating!");
 }
 
@@ -385,17 +400,7 @@ void KestProjectDisplay::endActivating()
 
 void KestProjectDisplay::onDeactivate()
 {
-    if (!m_active || m_deactivating)
-        return;
-    DisplayWatch watch(m_life);
-    m_deactivating = true;
-    const bool finished = onDoDeactivate();
-    if (finished && m_active) {
-        endDeactivating();
-        if (watch.gone())
-            return;
-    }
-    if (m_active || m_deactivating)
+    if (detail::DisplayProtocol<KestProjectDisplay>::deactivate(*this) == detail::ProtocolStep::Unfinished)
         KEST_WARN(L"Forget to call endDeactivating!");
 }
 
@@ -456,22 +461,10 @@ void KestProjectDisplay::endClosing()
 
 void KestProjectDisplay::closeAllAssetDisplays()
 {
-    const std::set<KestAssetDisplay*> displays = [this] {
-        std::set<KestAssetDisplay*> byAddress;
-        for (const olta::OwnerPtr<KestAssetDisplay>& display : *m_impl)
-            byAddress.insert(display.get());
-        return byAddress;
-    }();
+    std::vector<KestAssetDisplay*> byAddress = listed();
+    std::sort(byAddress.begin(), byAddress.end(), std::less<>());
     // Each close may remove and destroy displays of the list, this one's or others'.
-    const auto watches = std::make_unique<DisplayWatch[]>(displays.size());
-    std::size_t index = 0;
-    for (KestAssetDisplay* display : displays)
-        watches[index++].watch(display->m_life);
-    index = 0;
-    for (KestAssetDisplay* display : displays) {
-        if (!watches[index++].gone() && display->holder() == this)
-            display->onClose();
-    }
+    forEachStillHeld(byAddress, [](KestAssetDisplay* display) { display->onClose(); });
 }
 
 void KestProjectDisplay::notify(ProjectDisplayEventArgs::EType type, ENotificationChannel channel)

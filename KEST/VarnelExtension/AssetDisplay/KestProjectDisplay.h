@@ -18,6 +18,10 @@ class KestAssetDisplay;
 class KestDisplayManager;
 class KestModelDisplay;
 class KestProjectDisplayImpl;
+namespace detail {
+template <class Display>
+class DisplayProtocol;
+}
 
 // The display of one open UI document: the group of view tabs of that document. It owns its asset displays
 // (the most recently activated last), turns the platform's UI-view events, which the display manager forwards
@@ -26,6 +30,7 @@ class KestProjectDisplayImpl;
 class VARNELEXTENSION_EXPORT KestProjectDisplay : public IProjectDisplay, public olta::IUiViewEventHandler {
     friend class KestDisplayManager;
     friend class KestAssetDisplay;
+    friend class detail::DisplayProtocol<KestProjectDisplay>;
 
 public:
     // Empty, with a warning, without a manager or a UI document.
@@ -85,6 +90,11 @@ private:
     KestAssetDisplay* add(olta::OwnerPtr<KestAssetDisplay>& display);
     olta::OwnerPtr<KestAssetDisplay> remove(const KestAssetDisplay* display);
     void closeAllAssetDisplays();
+    // The asset displays in list order, as a copy to walk over while the list changes.
+    std::vector<KestAssetDisplay*> listed() const;
+    // Calls on each display of the copy that is still there and held here.
+    template <class Call>
+    void forEachStillHeld(const std::vector<KestAssetDisplay*>& displays, Call call);
     // The display adopted for the view, or null when the view gets no tab.
     KestAssetDisplay* handleCreating(olta::OwnerPtr<KestModelDisplay>& display, olta::IUiView* uiView);
     void endCreating();

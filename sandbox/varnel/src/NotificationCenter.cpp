@@ -116,6 +116,7 @@ void NotificationCenter::send(int channelId, INotificationCenterEventArgs* args)
     // Receivers may change the channel while they handle the record: deliver over a snapshot and skip
     // whoever left it, also those who came back.
     const std::vector<INotificationCenterEventHandler*> snapshot = subscribers(channelId);
+    sandbox::detail::SentRecordTaking record(channelId, *args);
     {
         DeliveryScope scope(channelId);
         for (INotificationCenterEventHandler* handler : snapshot) {
@@ -123,7 +124,7 @@ void NotificationCenter::send(int channelId, INotificationCenterEventArgs* args)
                 handler->onEvent(args);
         }
     }
-    sandbox::detail::recordSent(channelId, args);
+    record.finish();
 }
 
 bool NotificationCenter::isSubscribed(int channelId, const INotificationCenterEventHandler* handler) const

@@ -1,3 +1,4 @@
+#include <kest/Displays.h>
 #include <kest/DynamicPanel.h>
 #include <kest/EventArgs.h>
 #include <kest/NotificationCenter.h>
@@ -240,7 +241,7 @@ struct SummaryCase {
     std::wstring summary;
 };
 
-TEST_F(NotificationCenterTest, RecordsAreSummarizedAfterTheReceiversAnswered)
+TEST_F(NotificationCenterTest, RecordsAreSummarizedWithWhatTheReceiversAnswered)
 {
     static const olta::Any textPayload(L"zvNewProjectCmd");
     static const olta::Any emptyPayload;
@@ -315,6 +316,154 @@ TEST_F(NotificationCenterTest, SentRecordsFilterByChannelAndKind)
     ASSERT_EQ(okOnOne.size(), 1u);
     EXPECT_EQ(okOnOne.front().summary, L"ok=true");
     EXPECT_TRUE(sentRecords(0, UiViewEventArgs::ClassType()).empty());
+}
+
+// Subjects of the display records, as an add-in's displays would be: what the record of a send reads of them.
+class SubjectAsset : public IAssetDisplay {
+public:
+    IProjectDisplay* onGetProjectDisplay() const override { return nullptr; }
+    void onClose() override {}
+    void onActivate() override {}
+    void onDeactivate() override {}
+    bool onIsActive() const override { return false; }
+    const std::string& onGetId() const override { return id; }
+    const std::wstring& onGetCaption() const override { return caption; }
+    const std::wstring& onGetFullCaption() const override { return fullCaption; }
+    bool onEqual(const IAssetDisplay* other) const override { return other == this; }
+    QWidget* onGetWidget() const override { return nullptr; }
+
+    std::string id = "2-7";
+    std::wstring caption = L"标高 1";
+    std::wstring fullCaption = L"项目一 - : 标高 1";
+};
+
+class SubjectProject : public IProjectDisplay {
+public:
+    IDisplayManager* onGetDisplayManager() const override { return nullptr; }
+    void onClose() override {}
+    void onActivate() override {}
+    void onDeactivate() override {}
+    bool onIsActive() const override { return false; }
+    void onSetTabIds(const std::vector<std::string>&) override {}
+    const std::vector<std::string>& onGetTabIds() const override { return m_tabIds; }
+    std::uint64_t onGetNumberOfAssetDisplays() const override { return 0; }
+    IAssetDisplay* onGetAssetDisplayById(const std::string&) const override { return nullptr; }
+    std::list<IAssetDisplay*> onGetAllAssetDisplays() override { return {}; }
+    const std::wstring& onGetCaption() const override { return caption; }
+
+    std::wstring caption = L"项目一";
+
+private:
+    std::vector<std::string> m_tabIds;
+};
+
+class SubjectManager : public IDisplayManager {
+public:
+    void onSetShowingAll(bool on) override { showingAll = on; }
+    bool onIsShowingAll() const override { return showingAll; }
+    std::list<IProjectDisplay*> onGetAllProjectDisplays() override { return {}; }
+
+    bool showingAll = false;
+};
+
+struct Subjects {
+    std::unique_ptr<SubjectAsset> asset = std::make_unique<SubjectAsset>();
+    std::unique_ptr<SubjectProject> project = std::make_unique<SubjectProject>();
+    std::unique_ptr<SubjectManager> manager = std::make_unique<SubjectManager>();
+};
+
+struct SubjectCase {
+    const char* name;
+    std::function<std::unique_ptr<INotificationCenterEventArgs>(Subjects&)> record;
+    std::wstring summary;
+};
+
+TEST_F(NotificationCenterTest, ARecordSaysWhatItsSubjectShowedWhenTheSendBegan)
+{
+    const SubjectCase subjects[] = {
+        {"asset display",
+         [](Subjects& s) {
+             return std::make_unique<AssetDisplayEventArgs>(AssetDisplayEventArgs::Closed, s.asset.get());
+         },
+         L"type=4; id=2-7; caption=标高 1; fullCaption=项目一 - : 标高 1"},
+        {"project display",
+         [](Subjects& s) {
+             return std::make_unique<ProjectDisplayEventArgs>(ProjectDisplayEventArgs::ClosingStarted, s.project.get());
+         },
+         L"type=4; caption=项目一"},
+        {"display manager",
+         [](Subjects& s) {
+             return std::make_unique<DisplayManagerEventArgs>(DisplayManagerEventArgs::ShowingAllChanged,
+                                                              s.manager.get());
+         },
+         L"type=1; showingAll=false"},
+    };
+    // A receiver may destroy what it is told about (a document closed on "closing started", a tab checked out on
+    // "activated"), or change it; the receivers after it are still called.
+    struct Act {
+        const char* name;
+        void (*during)(Subjects&);
+    };
+    const Act acts[] = {
+        {"destroys it", [](Subjects& s) { s = Subjects{}; }},
+        {"changes it",
+         [](Subjects& s) {
+             s.asset->id = "9-9";
+             s.asset->caption = s.asset->fullCaption = s.project->caption = L"改名";
+             s.manager->showingAll = true;
+         }},
+    };
+    for (const SubjectCase& subject : subjects) {
+        for (const Act& act : acts) {
+            SCOPED_TRACE(std::string(subject.name) + ", the receiver " + act.name);
+            sandbox::reset();
+            Subjects live;
+            Receiver first(0, [&live, &act](INotificationCenterEventArgs*) { act.during(live); });
+            Receiver second(0);
+            const std::unique_ptr<INotificationCenterEventArgs> record = subject.record(live);
+
+            NotificationCenter::get()->send(0, record.get());
+
+            EXPECT_EQ(second.kinds().size(), 1u);
+            ASSERT_EQ(sentRecords().size(), 1u);
+            EXPECT_EQ(sentRecords().front().kind, record->ObjectKind());
+            EXPECT_EQ(sentRecords().front().summary, subject.summary);
+        }
+    }
+}
+
+TEST_F(NotificationCenterTest, ASendFromInsideADeliveryIsRecordedAfterTheRecordBeingDelivered)
+{
+    // The outer record is answered after the inner send: its record keeps its place and gets the answer.
+    Receiver answering(1, [](INotificationCenterEventArgs* args) {
+        if (auto* closeDesktop = query<CloseDesktopEventArgs>(args)) {
+            OkCancelEventArgs inner(false);
+            NotificationCenter::get()->send(0, &inner);
+            closeDesktop->setWantToCloseDesktop(true);
+        }
+    });
+    CloseDesktopEventArgs outer;
+    NotificationCenter::get()->send(1, &outer);
+
+    ASSERT_EQ(sentRecords().size(), 2u);
+    EXPECT_EQ(sentRecords()[0].kind, CloseDesktopEventArgs::ClassType());
+    EXPECT_EQ(sentRecords()[0].summary, L"wantToCloseDesktop=true");
+    EXPECT_EQ(sentRecords()[1].kind, OkCancelEventArgs::ClassType());
+    EXPECT_EQ(sentRecords()[1].summary, L"ok=false");
+
+    // Records cleared while a send is delivered: the send's end leaves the new records alone.
+    Receiver clearing(0, [](INotificationCenterEventArgs*) {
+        sandbox::reset();
+        for (int i = 0; i < 3; ++i) {
+            OkCancelEventArgs after(true);
+            NotificationCenter::get()->send(1, &after);
+        }
+    });
+    CloseDesktopEventArgs cleared;
+    NotificationCenter::get()->send(0, &cleared);
+    ASSERT_EQ(sentRecords().size(), 3u);
+    for (const sandbox::SentRecord& record : sentRecords())
+        EXPECT_EQ(record.summary, L"ok=true");
 }
 
 class CountedPanel : public DynamicPanel {

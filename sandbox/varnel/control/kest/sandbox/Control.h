@@ -2,6 +2,7 @@
 // Test and host control of the framework sandbox. The library never includes this header.
 #include <kest/NotificationCenter.h>
 #include <kest/WorkBench.h>
+#include <kest/sandbox/Records.h>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,26 +12,15 @@ class QWidget;
 
 namespace kest::sandbox {
 
-// Every record sent through the centre, copied while it was alive (records die when send returns).
-struct SentRecord {
-    int channel = 0;
-    std::string kind;          // the record's ObjectKind
-    std::wstring summary;      // its fields, "name=value" joined by "; ", for the records the sandbox knows
-};
+// Every record sent through the centre, in the order the sends began (a send from inside a delivery comes
+// after the record being delivered). What a record says of its subject (a display) is what the subject showed
+// when the send began; what receivers answer into it is read when the send ends.
 const std::vector<SentRecord>& sentRecords();
 std::vector<SentRecord> sentRecords(int channel, const std::string& kind = {});
 
 // Every stage set on any work bench, in order.
 const std::vector<EWorkStage>& workStageHistory();
 
-struct FrameworkCalls {
-    int refreshStatus = 0;
-    int showMaximized = 0;
-    int showMinimized = 0;
-    int activateWindow = 0;
-    int initialize = 0;
-    int showPreferenceSettingDialog = 0;
-};
 const FrameworkCalls& frameworkCalls();
 
 // Work benches built from now on have (or lack) a title bar, and title bars a project drop-down.
