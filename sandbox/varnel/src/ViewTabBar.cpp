@@ -74,6 +74,10 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
         // A view tab whose closed notice came: still listed until the event loop's next pass, so that whoever
         // handles the same platform event after the notice still finds the closed view's neighbours.
         bool closed = false;
+        // When its last activated notice came, and whether no deactivated notice followed it: the bar shows
+        // the latest such tab again when the shown one goes without another being activated.
+        std::uint64_t activatedAt = 0;
+        bool active = false;
     };
 
     explicit Impl(ViewTabBar* bar) : bar(bar) {}
@@ -107,8 +111,10 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
                 addTab(display);
             break;
         case AssetDisplayEventArgs::Activated:
-            if (index >= 0)
+            if (index >= 0) {
+                noteActivation(index, true);
                 show(index);
+            }
             break;
         case AssetDisplayEventArgs::CaptionChanged:
             if (index >= 0)
@@ -119,6 +125,8 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
             removeTab(index, true);
             break;
         case AssetDisplayEventArgs::Deactivated:
+            if (index >= 0)
+                noteActivation(index, false);
             break;
         }
     }
@@ -168,8 +176,14 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
             }
             break;
         case 2:
-            if (index >= 0)
+            if (index >= 0) {
+                noteActivation(index, true);
                 show(index);
+            }
+            break;
+        case 3:
+            if (index >= 0)
+                noteActivation(index, false);
             break;
         case 4:
             markClosed(index);
@@ -312,12 +326,9 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
             return;
         Tab& tab = tabs[static_cast<std::size_t>(index)];
         tab.closed = true;
-        if (tab.serial == shown) {
-            shown = 0;
-            bar->update();
-            if (shower)
-                shower(nullptr);
-        }
+        tab.active = false;
+        if (tab.serial == shown)
+            showStillActive(true);
         QTimer::singleShot(0, bar, [this] { removeClosedViewTabs(); });
     }
 
@@ -339,12 +350,37 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
         tabs.erase(tabs.begin() + index);
         // QTabBar makes a neighbour current when the current tab goes; it is not drawn so (see paintEvent).
         bar->removeTab(index);
-        if (wasShown) {
-            shown = 0;
-            // Not while the widget is being destroyed: the canvas holding it may be going too.
-            if (showNothing && shower)
-                shower(nullptr);
+        // Not while the widget is being destroyed: the canvas holding it may be going too.
+        if (wasShown)
+            showStillActive(showNothing);
+    }
+
+    void noteActivation(int index, bool active)
+    {
+        Tab& tab = tabs[static_cast<std::size_t>(index)];
+        tab.active = active;
+        if (active)
+            tab.activatedAt = ++lastActivation;
+    }
+
+    // The shown tab went: a tab activated before it and never deactivated since (a display that no platform
+    // event deactivates, say) is shown again; otherwise nothing is.
+    void showStillActive(bool reshow)
+    {
+        shown = 0;
+        int latest = -1;
+        for (std::size_t index = 0; index < tabs.size(); ++index) {
+            const Tab& tab = tabs[index];
+            if (tab.active && !tab.closed && (latest < 0 || tab.activatedAt > tabs[latest].activatedAt))
+                latest = static_cast<int>(index);
         }
+        if (reshow && latest >= 0) {
+            show(latest);
+            return;
+        }
+        bar->update();
+        if (reshow && shower)
+            shower(nullptr);
     }
 
     void refreshTexts(int index)
@@ -404,6 +440,7 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
     ContentShower shower;
     std::uint64_t shown = 0;  // the serial of the tab whose widget is shown
     std::uint64_t lastSerial = 0;
+    std::uint64_t lastActivation = 0;
     std::map<std::uint64_t, std::pair<int, int>> idsByWindow;
 };
 

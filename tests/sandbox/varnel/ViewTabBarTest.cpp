@@ -252,6 +252,7 @@ TEST_F(ViewTabBarTest, OnlyTheShownTabIsDrawnAsCurrent)
     EXPECT_NE(look(0), planAtRest) << "the shown tab looks current";
     EXPECT_EQ(look(1), southAtRest);
 
+    plan->announce(EType::Deactivated);  // as its view's platform event does
     south->announce(EType::Activated);
     EXPECT_EQ(look(0), planAtRest);
     EXPECT_NE(look(1), southAtRest);
@@ -690,6 +691,13 @@ TEST_F(ViewTabBarTest, AViewTabsClickAndCloseButtonAskTheAddInOnChannelOne)
         if (!request)
             return;
         asked.emplace_back(request->type(), request->uiViewId());
+        if (answers && request->type() == 6) {
+            // The platform deactivates the view it leaves before it activates the other.
+            for (const auto& [viewId, window] : windowOfView) {
+                if (viewId != request->uiViewId())
+                    notify(3, window, request->uiDocumentId(), viewId);
+            }
+        }
         if (answers)
             notify(request->type() == 6 ? 2 : 4, windowOfView.at(request->uiViewId()), request->uiDocumentId(),
                    request->uiViewId());
@@ -793,10 +801,11 @@ TEST_F(ViewTabBarTest, AViewTabsWindowIsFoundAgainEachTimeTheCanvasTakesItOrGive
     GraphicsCanvas* canvas = bench->graphicsCanvas();
     for (QWidget* window : {plan, south, plan, south}) {
         SCOPED_TRACE(window == plan ? "plan" : "south");
+        QWidget* other = window == plan ? south : plan;
+        notify(3, other, 3, other == plan ? 1 : 2);  // as the platform deactivates the view it leaves
         notify(2, window, 3, window == plan ? 1 : 2);
         EXPECT_EQ(canvas->content(), window);
         EXPECT_TRUE(canvas->qtWidget()->isAncestorOf(window));
-        QWidget* other = window == plan ? south : plan;
         EXPECT_EQ(QWidget::find(static_cast<WId>(windowIdOf(other))), other) << "a window given back keeps its id";
     }
     notify(4, south, 3, 2);
@@ -804,6 +813,43 @@ TEST_F(ViewTabBarTest, AViewTabsWindowIsFoundAgainEachTimeTheCanvasTakesItOrGive
     QCoreApplication::processEvents();
     EXPECT_EQ(viewTabs().size(), 1u);
     bench.reset();
+}
+
+// When the shown tab goes without another being activated, the bar shows the tab activated before it that no
+// deactivated notice has left since (a display that no platform event deactivates), or nothing.
+TEST_F(ViewTabBarTest, WhenTheShownTabGoesTheLatestTabStillActiveIsShown)
+{
+    const struct {
+        const char* name;
+        bool planDeactivated;
+        bool planShownAfter;
+    } cases[] = {
+        {"the plan was never deactivated", false, true},
+        {"the plan was deactivated", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestAssetDisplay* plan = addDisplay(L"标高 1");
+        TestAssetDisplay* south = addDisplay(L"南立面");
+        TestAssetDisplay* east = addDisplay(L"东立面");
+        for (TestAssetDisplay* display : {plan, south, east})
+            display->announce(EType::Created);
+        east->announce(EType::Activated);
+        east->announce(EType::Deactivated);
+        plan->announce(EType::Activated);
+        if (c.planDeactivated)
+            plan->announce(EType::Deactivated);
+        south->announce(EType::Activated);
+        shownWidgets.clear();
+
+        south->announce(EType::Closed);
+        EXPECT_EQ(bar->shownAssetDisplay(), c.planShownAfter ? plan : nullptr);
+        EXPECT_EQ(currentTab(), c.planShownAfter ? 0 : -1);
+        EXPECT_EQ(shownWidgets, std::vector<QWidget*>{c.planShownAfter ? plan->onGetWidget() : nullptr});
+        for (TestAssetDisplay* display : {plan, east})
+            display->announce(EType::Closed);
+        ASSERT_EQ(bar->count(), 0);
+    }
 }
 
 TEST_F(ViewTabBarTest, TheWorkBenchsTabBarIsAbsentWhileSwitchedSo)
