@@ -942,7 +942,6 @@ protected:
 
 TEST_P(DisplayRoadsRandomTest, EveryStepLeavesTabsDisplaysAndTheCurrentViewInAgreement)
 {
-    GTEST_SKIP() << "enabled once the close roads are mended";
     walk();
 }
 
