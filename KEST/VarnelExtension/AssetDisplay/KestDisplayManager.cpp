@@ -286,7 +286,7 @@ void KestDisplayManager::On(olta::IUiDocumentEventArgs* args)
             KEST_WARN(L"Failed to handle UiDocumentClosed event!");
             return;
         }
-        onUiDocumentClosed(display);
+        onUiDocumentClosed(display, KEST_FUNCTION_NAME());
         return;
     case 6:
         if (olta::IUiEditModeManager* editModes = editModeManager())
@@ -298,7 +298,7 @@ void KestDisplayManager::On(olta::IUiDocumentEventArgs* args)
     }
 }
 
-void KestDisplayManager::onUiDocumentClosed(KestProjectDisplay* display)
+void KestDisplayManager::onUiDocumentClosed(KestProjectDisplay* display, const char* caller)
 {
     DisplayWatch watch(display->m_life);
     display->endClosing();
@@ -310,7 +310,7 @@ void KestDisplayManager::onUiDocumentClosed(KestProjectDisplay* display)
         if (m_impl->empty() && workBench)
             workBench->setWorkStage(EWorkStage::Welcome);
         else
-            KEST_WARN(L"Failed to handle UiDocumentClosed event!");
+            KEST_WARN_AS(caller, L"Failed to handle UiDocumentClosed event!");
     } else if (!m_impl->empty()) {
         m_impl->back()->onActivate();
     }

@@ -67,11 +67,12 @@ private:
     ~KestIntegration() override;
 
     void setActiveUiDocument(olta::IUiDocument* uiDocument);
-    void onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* uiDocument);
-    void onViewRequest(int type, int uiDocumentId, int uiViewId);
-    void onCloseDesktopRequest(CloseDesktopEventArgs* request);
+    // Parts of the handlers above; their warnings name the handler that calls them (`caller`).
+    void onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* uiDocument, const char* caller);
+    void onViewRequest(int type, int uiDocumentId, int uiViewId, const char* caller);
+    void onCloseDesktopRequest(CloseDesktopEventArgs* request, const char* caller);
     // Asks the close handlers, closes with the closing flag set, and shows the welcome page after the last.
-    void closeUiDocument(int uiDocumentId);
+    void closeUiDocument(int uiDocumentId, const char* caller);
 
     std::unordered_map<EKestIntergrationComponentType, IKestIntergrationComponent*> m_components;
     olta::IUiDocument* m_activeUiDocument = nullptr;
