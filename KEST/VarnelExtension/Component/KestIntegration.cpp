@@ -31,7 +31,7 @@ T* as(INotificationCenterEventArgs* args)
     return static_cast<T*>(args->QueryObject(T::ClassType()));
 }
 
-// The helpers below that warn name their caller.
+// A helper that takes a `caller` warns in the caller's name: its warnings belong to the caller's road.
 void send(const char* caller, int channel, INotificationCenterEventArgs* args)
 {
     NotificationCenter* center = NotificationCenter::get();
