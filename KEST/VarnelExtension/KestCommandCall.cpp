@@ -1,5 +1,7 @@
 #include "KestCommandCall.h"
 
+#include "KestDebug.h"
+
 #include <olta/StringUtil.h>
 
 #include <exception>
@@ -8,37 +10,31 @@ namespace kest::detail {
 
 namespace {
 
-void warn(const CallSite& caller, const std::wstring& message)
-{
-    olta::DebugMessageMgr::ShowDebugWarn(caller.file, caller.line, caller.function, message, warningAuthor,
-                                         warningDate);
-}
-
 template <class Send>
-void send(const CallSite& caller, const std::wstring& commandId, Send sendThrough)
+void send(const char* caller, const std::wstring& commandId, Send sendThrough)
 {
     olta::ICommandManager* commands = olta::ICommandManager::Get();
     if (!commands) {
-        warn(caller, L"pCommandManager为空");
+        KEST_WARN_AS(caller, L"pCommandManager为空");
         return;
     }
     try {
         sendThrough(*commands);
     } catch (const std::exception& error) {
-        warn(caller, L"The command " + commandId + L" failed: " + olta::StringUtil::ToWString(error.what()));
+        KEST_WARN_AS(caller, L"The command " + commandId + L" failed: " + olta::StringUtil::ToWString(error.what()));
     } catch (...) {
-        warn(caller, L"The command " + commandId + L" failed");
+        KEST_WARN_AS(caller, L"The command " + commandId + L" failed");
     }
 }
 
 } // namespace
 
-void sendCommand(const CallSite& caller, const std::wstring& commandId)
+void sendCommand(const char* caller, const std::wstring& commandId)
 {
     send(caller, commandId, [&](olta::ICommandManager& commands) { commands.SendCommand(commandId); });
 }
 
-void sendCommandWithParameters(const CallSite& caller, const std::wstring& commandId,
+void sendCommandWithParameters(const char* caller, const std::wstring& commandId,
                                const olta::CommandParameters& parameters)
 {
     send(caller, commandId,

@@ -618,6 +618,13 @@ TEST_F(KestDisplayManagerAloneTest, WithoutAWorkBenchTheLastCloseIsReported)
         const Strings written = warningsSince(warnings);
         EXPECT_NE(std::find(written.begin(), written.end(), L"Failed to handle UiDocumentClosed event!"),
                   written.end());
+        // Written on the road of the closed event, in the name of its handler.
+        for (const olta::sandbox::WarningRecord& warning : olta::sandbox::warnings()) {
+            if (warning.message != L"Failed to handle UiDocumentClosed event!")
+                continue;
+            EXPECT_EQ(warning.function, "kest::KestDisplayManager::On");
+            EXPECT_EQ(warning.file, "AssetDisplay/KestDisplayManager.cpp");
+        }
         EXPECT_TRUE(static_cast<kest::IDisplayManager&>(displays).onGetAllProjectDisplays().empty());
     }
     EXPECT_EQ(kest::NotificationCenter::get()->subscribers(1).size(), channel1);

@@ -54,7 +54,7 @@ const RoadEnd kRoadEnds[] = {
     {"new document", L"zvNewProjectCmd", "kest::KestMainWindowImpl::onWelcomePanelClicked"},
     {"open document", L"zvOpenProjectCmd", "kest::KestMainWindowImpl::onWelcomePanelClicked"},
     {"close, display manager", L"dovCloseApplication", "kest::KestDisplayManager::onEvent"},
-    {"close, bridge", L"dovCloseApplication", "kest::KestIntegration::onCloseDesktopRequest"},
+    {"close, bridge", L"dovCloseApplication", "kest::KestIntegration::onEvent"},
 };
 
 const RoadEnd& endOf(Road road)

@@ -21,9 +21,11 @@ using kest::test::launchesOf;
 using kest::test::platform;
 using kest::test::stagesSince;
 using kest::test::viewAt;
+using kest::test::warningFunctionsSince;
 using kest::test::warningMark;
 using kest::test::warningsSince;
 using olta::sandbox::Request;
+using Names = std::vector<std::string>;
 using Strings = std::vector<std::wstring>;
 using Texts = std::map<std::wstring, std::wstring>;
 
@@ -94,6 +96,7 @@ TEST_F(BridgeTest, PickingATabRecordsTheActivationAndActivatesTheView)
             EXPECT_EQ(platform()->GetCurrentUiView(), viewAt(uiDocument, 2));
             EXPECT_EQ(warningsSince(warnings),
                       Strings{L"CREATE_JOURNAL_DATA(IJournalCommandData, JOURNAL_COMMAND_DATA)返回空指针"});
+            EXPECT_EQ(warningFunctionsSince(warnings), Names{"kest::KestIntegration::onEvent"});
         } else {
             ASSERT_EQ(written.size(), 1u);
             EXPECT_EQ(written[0].commandName, L"dov.view.activated");
@@ -127,6 +130,7 @@ TEST_F(BridgeTest, ClosingATabRecordsTheCloseAndClosesTheView)
     EXPECT_TRUE(viewCloses().empty());
     EXPECT_EQ(uiDocument->GetAllUiViews().size(), 3u);
     EXPECT_EQ(warningsSince(0), Strings{L"IJournalCommandData::Create()返回空指针"});
+    EXPECT_EQ(warningFunctionsSince(0), Names{"kest::KestIntegration::onEvent"});
 
     olta::sandbox::setJournalDataCreationFails(false);
     requestView(7, elevation);
@@ -530,6 +534,8 @@ TEST_F(BridgeTest, CloseDesktopClosesTheActiveDocumentThenRunsTheCommandAndAnswe
         EXPECT_EQ(launchesOf(kApplicationClose), launches + (c.launched ? 1 : 0));
         EXPECT_EQ(answered, c.answered);
         EXPECT_EQ(warningsSince(warnings), c.warnings);
+        // Every warning of the request's road names its handler.
+        EXPECT_EQ(warningFunctionsSince(warnings), Names(c.warnings.size(), "kest::KestIntegration::onEvent"));
 
         olta::sandbox::reset();
     }

@@ -29,9 +29,11 @@ using kest::test::platform;
 using kest::test::stagesSince;
 using kest::test::typesOf;
 using kest::test::viewAt;
+using kest::test::warningFunctionsSince;
 using kest::test::warningMark;
 using kest::test::warningsSince;
 using olta::sandbox::Service;
+using Names = std::vector<std::string>;
 using Strings = std::vector<std::wstring>;
 using ViewNotices = std::vector<ViewNotice>;
 
@@ -714,6 +716,9 @@ TEST_F(BridgeTest, WithoutAMainWindowTheLastViewsDocumentClosesAndTheWorkBenchIs
         EXPECT_EQ(std::vector<int>(documentCloses().begin() + static_cast<long>(closes), documentCloses().end()),
                   std::vector<int>{id});
         EXPECT_EQ(warningsSince(warnings), std::vector<std::wstring>{L"workBnech为空!"});
+        // Named after the handler whose road it is: the request's, or the platform event's.
+        EXPECT_EQ(warningFunctionsSince(warnings),
+                  Names{throughTheTab ? "kest::KestIntegration::onEvent" : "kest::KestIntegration::On"});
     }
 }
 
@@ -830,6 +835,7 @@ TEST_F(BridgeTest, AComponentIsVisibleAsItsAreaOrAFloatingAreasOwner)
             const std::size_t warnings = warningMark();
             EXPECT_EQ(bridge()->isVisible(componentType(1)), c.visible);
             EXPECT_EQ(warningsSince(warnings), c.warnings);
+            EXPECT_EQ(warningFunctionsSince(warnings), Names(c.warnings.size(), "kest::KestIntegration::isVisible"));
         }
         restorePristineBridge();
     }
@@ -880,6 +886,7 @@ TEST_F(BridgeTest, SetVisibleSubmitsTheAreaThatCountsOnlyOnAChange)
                 EXPECT_EQ(placed.owner.m_visibility, c.value);
             }
             EXPECT_EQ(warningsSince(warnings), c.warnings);
+            EXPECT_EQ(warningFunctionsSince(warnings), Names(c.warnings.size(), "kest::KestIntegration::setVisible"));
         }
         restorePristineBridge();
     }

@@ -257,7 +257,8 @@ public:
 using olta::sandbox::UIEvent;
 using olta::sandbox::UIObject;
 
-const char* const fileOfTheFilter = "Component/KestJournalRecordEventReceiver.cpp";
+// The filter's records name its source file in this form exactly, without extension.
+const char* const fileOfTheFilter = "Component/KestJournalRecordEventReceiver";
 const std::string queryEvent = "kest::KestJournalRecordEventReceiver::ShouldIgnoreRecordQEvent";
 const std::string queryWidget = "kest::KestJournalRecordEventReceiver::ShouldIgnoreRecordQWidget";
 const std::string queryVerify = "kest::KestJournalRecordEventReceiver::ShouldIgnoreVerifyQWidget";
@@ -270,11 +271,6 @@ const std::wstring noMetaObject = L"pQMetaObject无效";
 
 UIObject wrap(QObject* object) { return UIObject(olta::Any(object)); }
 UIEvent wrap(QEvent* event) { return UIEvent(olta::Any(event)); }
-
-bool endsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // Owns the main window, whose construction registers the filter with the journal.
 class JournalFilterTest : public kest::test::SandboxTest {
@@ -832,7 +828,7 @@ TEST_F(JournalFilterTest, BadInputWarnsAndLeavesNothingOut)
         ASSERT_EQ(all.size(), before + 1);
         EXPECT_EQ(all.back().message, c.message);
         EXPECT_EQ(all.back().function, c.function);
-        EXPECT_TRUE(endsWith(all.back().file, fileOfTheFilter)) << all.back().file;
+        EXPECT_EQ(all.back().file, fileOfTheFilter);
     }
 }
 
@@ -852,6 +848,9 @@ TEST_F(JournalFilterTest, ObjectsWithoutMetaObjectWarnAndAreNotLeftOutForIt)
     EXPECT_EQ(newWarnings()[0].function, "kest::IsQObjectDescendantOfNameSpace");
     EXPECT_EQ(newWarnings()[1].function, queryVerify);
     EXPECT_EQ(newWarnings()[1].message, noMetaObject);
+    // The private helpers write under the filter's file as well.
+    for (const olta::sandbox::WarningRecord& warning : newWarnings())
+        EXPECT_EQ(warning.file, fileOfTheFilter);
 
     m_warningsBefore = olta::sandbox::warnings().size();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using kest::EWorkStage;
 using kest::KestMainWindow;
@@ -186,6 +188,17 @@ TEST_P(KestMainWindowMissingServiceTest, IsSkippedWithAWarningInConstructionAndT
     EXPECT_EQ(olta::sandbox::warningCount(piece.warning), 2u);
     piece.setMissing(false);
     EXPECT_EQ(olta::sandbox::handlerCount(piece.stillJoined), 0u);
+
+    // The records name the functions that join and leave the sources, not the helper that looks them up.
+    std::vector<std::string> functions;
+    for (const olta::sandbox::WarningRecord& warning : olta::sandbox::warnings()) {
+        if (warning.message != piece.warning)
+            continue;
+        functions.push_back(warning.function);
+        EXPECT_EQ(warning.file, "Component/KestMainWindow.cpp");
+    }
+    EXPECT_EQ(functions, (std::vector<std::string>{"kest::KestMainWindowImpl::KestMainWindowImpl",
+                                                   "kest::KestMainWindowImpl::~KestMainWindowImpl"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

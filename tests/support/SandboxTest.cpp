@@ -31,6 +31,11 @@ void SandboxTest::TearDown()
                             << widget->objectName().toStdString() << "\"";
     }
     EXPECT_EQ(olta::sandbox::assertions().size(), m_expectedAssertions) << "unexpected assertion records";
+    // Records name source files relative to the project, never by the build machine's paths.
+    for (const olta::sandbox::WarningRecord& warning : olta::sandbox::warnings())
+        EXPECT_NE(warning.file.substr(0, 1), "/") << "warning record with an absolute path: " << warning.file;
+    for (const olta::sandbox::AssertRecord& assertion : olta::sandbox::assertions())
+        EXPECT_NE(assertion.file.substr(0, 1), "/") << "assertion record with an absolute path: " << assertion.file;
     olta::sandbox::reset();
     kest::sandbox::reset();
 }

@@ -8,7 +8,8 @@
 namespace kest::test {
 
 // Resets the sandbox records before each test; after it, closes what the test opened and checks that no
-// top-level window was left behind and no assertion was recorded beyond those the test expected.
+// top-level window was left behind, no assertion was recorded beyond those the test expected, and no record
+// names its source file by an absolute path.
 class SandboxTest : public ::testing::Test {
 protected:
     void SetUp() override;

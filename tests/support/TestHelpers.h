@@ -33,19 +33,33 @@ bool waitFor(Condition condition, int timeoutMs = 5000)
 
 inline std::wstring wide(const QString& text) { return text.toStdWString(); }
 
-// A mark in the platform's warning records, and the messages written since a mark.
+// A mark in the platform's warning records.
 inline std::size_t warningMark()
 {
     return olta::sandbox::warnings().size();
 }
 
-inline std::vector<std::wstring> warningsSince(std::size_t from)
+// One field of each warning written since a mark.
+template <class Field>
+std::vector<Field> warningFieldSince(std::size_t from, Field olta::sandbox::WarningRecord::*field)
 {
-    std::vector<std::wstring> messages;
+    std::vector<Field> values;
     const auto& warnings = olta::sandbox::warnings();
     for (std::size_t i = from; i < warnings.size(); ++i)
-        messages.push_back(warnings[i].message);
-    return messages;
+        values.push_back(warnings[i].*field);
+    return values;
+}
+
+// The messages of the warnings written since a mark.
+inline std::vector<std::wstring> warningsSince(std::size_t from)
+{
+    return warningFieldSince(from, &olta::sandbox::WarningRecord::message);
+}
+
+// The functions that the warnings written since a mark name.
+inline std::vector<std::string> warningFunctionsSince(std::size_t from)
+{
+    return warningFieldSince(from, &olta::sandbox::WarningRecord::function);
 }
 
 } // namespace kest::test

@@ -289,7 +289,7 @@ void KestDisplayManager::On(olta::IUiDocumentEventArgs* args)
             KEST_WARN(L"Failed to handle UiDocumentClosed event!");
             return;
         }
-        onUiDocumentClosed(display);
+        onUiDocumentClosed(display, KEST_FUNCTION_NAME());
         return;
     case 6:
         if (olta::IUiEditModeManager* editModes = editModeManager())
@@ -301,7 +301,7 @@ void KestDisplayManager::On(olta::IUiDocumentEventArgs* args)
     }
 }
 
-void KestDisplayManager::onUiDocumentClosed(KestProjectDisplay* display)
+void KestDisplayManager::onUiDocumentClosed(KestProjectDisplay* display, const char* caller)
 {
     DisplayWatch watch(display->m_life);
     display->endClosing();
@@ -313,7 +313,7 @@ void KestDisplayManager::onUiDocumentClosed(KestProjectDisplay* display)
         if (m_impl->empty() && workBench)
             workBench->setWorkStage(EWorkStage::Welcome);
         else
-            KEST_WARN(L"Failed to handle UiDocumentClosed event!");
+            KEST_WARN_AS(caller, L"Failed to handle UiDocumentClosed event!");
     } else if (!m_impl->empty()) {
         m_impl->back()->onActivate();
     }
@@ -351,7 +351,7 @@ void KestDisplayManager::onEvent(INotificationCenterEventArgs* args)
         olta::JournalUtils::RecordCommand(std::move(record));
         if (!closeAllProjectDisplays())
             return;
-        detail::sendCommand(KEST_CALL_SITE(), L"dovCloseApplication");
+        detail::sendCommand(KEST_FUNCTION_NAME(), L"dovCloseApplication");
         closeDesktop->setWantToCloseDesktop(true);
         return;
     }

@@ -53,7 +53,8 @@ protected:
 private:
     KestProjectDisplay* add(olta::IUiDocument* uiDocument);
     bool hasOnlyOneUiDocument() const;
-    void onUiDocumentClosed(KestProjectDisplay* display);
+    // Warnings name the caller, the handler of the platform's event.
+    void onUiDocumentClosed(KestProjectDisplay* display, const char* caller);
     // Calls on a copy of the list that skip the displays destroyed by earlier calls.
     template <class Call>
     static void forEachStillListed(const std::vector<KestProjectDisplay*>& displays, Call call);

@@ -34,11 +34,12 @@ T* as(INotificationCenterEventArgs* args)
     return static_cast<T*>(args->QueryObject(T::ClassType()));
 }
 
-void send(int channel, INotificationCenterEventArgs* args)
+// A helper that takes a `caller` warns in the caller's name: its warnings belong to the caller's road.
+void send(const char* caller, int channel, INotificationCenterEventArgs* args)
 {
     NotificationCenter* center = NotificationCenter::get();
     if (!center) {
-        KEST_WARN(L"pNotificationCenter无效");
+        KEST_WARN_AS(caller, L"pNotificationCenter无效");
         return;
     }
     center->send(channel, args);
@@ -92,7 +93,7 @@ void notifyKest(olta::IUiView* uiView, int type)
         }
     }
     UiViewEventArgs notice(type, uiDocument->GetId(), uiView->GetId(), uiView->GetWindowId(), caption, tooltip);
-    send(NotificationChannel0, &notice);
+    send(KEST_FUNCTION_NAME(), NotificationChannel0, &notice);
 }
 
 using TabIds = std::vector<std::pair<int, int>>;
@@ -145,13 +146,13 @@ bool allowToClose(olta::IUiDocumentViewManager* manager, const olta::IUiDocument
 }
 
 // The welcome page follows the last UI document only.
-void showWelcomeWhenNothingIsOpen(const olta::IUiDocumentViewManager* manager)
+void showWelcomeWhenNothingIsOpen(const olta::IUiDocumentViewManager* manager, const char* caller)
 {
     if (!manager->GetAllUiDocuments().empty())
         return;
     WorkBench* workBench = KestMainWindow::workBench();
     if (!workBench) {
-        KEST_WARN(L"workBnech为空!");
+        KEST_WARN_AS(caller, L"workBnech为空!");
         return;
     }
     workBench->setWorkStage(EWorkStage::Welcome);
@@ -167,11 +168,11 @@ void showViewHouseFor(const olta::IUiView* uiView)
 }
 
 // The area whose visibility counts for a component: its own, or a floating area's owner. Null when none.
-ArrangementArea* areaOf(IKestIntergrationComponent* component)
+ArrangementArea* areaOf(IKestIntergrationComponent* component, const char* caller)
 {
     ArrangementAreaContent* content = component->arrangementAreaContent();
     if (!content) {
-        KEST_WARN(L"pArrangementAreaContent无效");
+        KEST_WARN_AS(caller, L"pArrangementAreaContent无效");
         return nullptr;
     }
     ArrangementArea* area = content->m_arrangementArea;
@@ -251,14 +252,14 @@ IKestIntergrationComponent* KestIntegration::componentOf(EKestIntergrationCompon
 bool KestIntegration::isVisible(EKestIntergrationComponentType type) const
 {
     IKestIntergrationComponent* component = componentOf(type);
-    const ArrangementArea* area = component ? areaOf(component) : nullptr;
+    const ArrangementArea* area = component ? areaOf(component, KEST_FUNCTION_NAME()) : nullptr;
     return area && area->m_visibility;
 }
 
 void KestIntegration::setVisible(EKestIntergrationComponentType type, bool visible)
 {
     IKestIntergrationComponent* component = componentOf(type);
-    ArrangementArea* area = component ? areaOf(component) : nullptr;
+    ArrangementArea* area = component ? areaOf(component, KEST_FUNCTION_NAME()) : nullptr;
     if (!area || area->m_requestedVisibility == visible)
         return;
     area->m_requestedVisibility = visible;
@@ -363,7 +364,7 @@ void KestIntegration::On(olta::IUiDocumentEventArgs* args)
     if (currentView && isSubUiView(currentView))
         return;
     UiDocumentEventArgs notification(notice, uiDocument->GetId(), document ? document->GetName() : std::wstring());
-    send(NotificationChannel0, &notification);
+    send(KEST_FUNCTION_NAME(), NotificationChannel0, &notification);
 }
 
 void KestIntegration::On(olta::IUiViewEventArgs* args)
@@ -410,7 +411,7 @@ void KestIntegration::On(olta::IUiViewEventArgs* args)
         return;
     case 7:
         if (!isSubUiView(uiView))
-            onUiViewClosed(uiView, uiDocument);
+            onUiViewClosed(uiView, uiDocument, KEST_FUNCTION_NAME());
         return;
     default:
         return;
@@ -422,7 +423,7 @@ bool KestIntegration::isClosingAsWhole(const olta::IUiDocumentViewManager* manag
     return m_closing || manager->IsUiDocumentClosing(uiDocumentId);
 }
 
-void KestIntegration::onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* uiDocument)
+void KestIntegration::onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* uiDocument, const char* caller)
 {
     const int uiViewId = uiView->GetId();
     const int uiDocumentId = uiDocument->GetId();
@@ -434,7 +435,7 @@ void KestIntegration::onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* u
     notifyKest(uiView, 4);
     olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
     if (!manager) {
-        KEST_WARN(L"pUiDocumentViewManager为空");
+        KEST_WARN_AS(caller, L"pUiDocumentViewManager为空");
         m_requestedUiViewId = -1;
         return;
     }
@@ -463,7 +464,7 @@ void KestIntegration::onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* u
     if (closingAsWhole)
         return;
     if (manager->CloseUiDocument(uiDocumentId))
-        showWelcomeWhenNothingIsOpen(manager);
+        showWelcomeWhenNothingIsOpen(manager, caller);
 }
 
 void KestIntegration::onEvent(INotificationCenterEventArgs* args)
@@ -471,25 +472,25 @@ void KestIntegration::onEvent(INotificationCenterEventArgs* args)
     if (!args)
         return;
     if (auto* view = as<UiViewEventArgs>(args)) {
-        onViewRequest(view->type(), view->uiDocumentId(), view->uiViewId());
+        onViewRequest(view->type(), view->uiDocumentId(), view->uiViewId(), KEST_FUNCTION_NAME());
         return;
     }
     if (auto* document = as<UiDocumentEventArgs>(args)) {
         if (document->type() == 4)
-            closeUiDocument(document->uiDocumentId());
+            closeUiDocument(document->uiDocumentId(), KEST_FUNCTION_NAME());
         return;
     }
     if (auto* closeDesktop = as<CloseDesktopEventArgs>(args))
-        onCloseDesktopRequest(closeDesktop);
+        onCloseDesktopRequest(closeDesktop, KEST_FUNCTION_NAME());
 }
 
-void KestIntegration::onViewRequest(int type, int uiDocumentId, int uiViewId)
+void KestIntegration::onViewRequest(int type, int uiDocumentId, int uiViewId, const char* caller)
 {
     if (type != 6 && type != 7)
         return;
     olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
     if (!manager) {
-        KEST_WARN(L"pUiDocumentViewManager为空");
+        KEST_WARN_AS(caller, L"pUiDocumentViewManager为空");
         return;
     }
     olta::IUiDocument* uiDocument = manager->GetUiDocumentById(uiDocumentId);
@@ -502,7 +503,7 @@ void KestIntegration::onViewRequest(int type, int uiDocumentId, int uiViewId)
     olta::OwnerPtr<olta::IJournalCommandData> record = olta::IJournalCommandData::Create();
     if (type == 6) {
         if (!record) {
-            KEST_WARN(L"CREATE_JOURNAL_DATA(IJournalCommandData, JOURNAL_COMMAND_DATA)返回空指针");
+            KEST_WARN_AS(caller, L"CREATE_JOURNAL_DATA(IJournalCommandData, JOURNAL_COMMAND_DATA)返回空指针");
             return;
         }
         olta::CommandParameters parameters;
@@ -515,7 +516,7 @@ void KestIntegration::onViewRequest(int type, int uiDocumentId, int uiViewId)
     }
 
     if (!record) {
-        KEST_WARN(L"IJournalCommandData::Create()返回空指针");
+        KEST_WARN_AS(caller, L"IJournalCommandData::Create()返回空指针");
         return;
     }
     olta::CommandParameters parameters;
@@ -530,19 +531,19 @@ void KestIntegration::onViewRequest(int type, int uiDocumentId, int uiViewId)
             m_requestedUiViewId = -1;
         return;
     }
-    closeUiDocument(uiDocumentId);
+    closeUiDocument(uiDocumentId, caller);
 }
 
-void KestIntegration::closeUiDocument(int uiDocumentId)
+void KestIntegration::closeUiDocument(int uiDocumentId, const char* caller)
 {
     olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
     if (!manager) {
-        KEST_WARN(L"pUiDocumentViewManager为空");
+        KEST_WARN_AS(caller, L"pUiDocumentViewManager为空");
         return;
     }
     const olta::IUiDocument* uiDocument = manager->GetUiDocumentById(uiDocumentId);
     if (!uiDocument) {
-        KEST_WARN(L"An invalid UiDocument!");
+        KEST_WARN_AS(caller, L"An invalid UiDocument!");
         return;
     }
     // Already on its way out: asking again would only re-enter the platform's close.
@@ -558,14 +559,14 @@ void KestIntegration::closeUiDocument(int uiDocumentId)
         closed = manager->CloseUiDocument(uiDocumentId);
     }
     if (closed)
-        showWelcomeWhenNothingIsOpen(manager);
+        showWelcomeWhenNothingIsOpen(manager, caller);
 }
 
-void KestIntegration::onCloseDesktopRequest(CloseDesktopEventArgs* request)
+void KestIntegration::onCloseDesktopRequest(CloseDesktopEventArgs* request, const char* caller)
 {
     olta::OwnerPtr<olta::IJournalCommandData> record = olta::IJournalCommandData::Create();
     if (!record) {
-        KEST_WARN(L"IJournalCommandData::Create()返回空指针");
+        KEST_WARN_AS(caller, L"IJournalCommandData::Create()返回空指针");
         return;
     }
     recordCommand(std::move(record), L"dovCloseApplication", {});
@@ -587,7 +588,7 @@ void KestIntegration::onCloseDesktopRequest(CloseDesktopEventArgs* request)
     // A close that the user cancelled leaves the document listed: the desktop then stays.
     if (manager->GetUiDocumentById(uiDocumentId))
         return;
-    detail::sendCommand(KEST_CALL_SITE(), L"dovCloseApplication");
+    detail::sendCommand(caller, L"dovCloseApplication");
     request->setWantToCloseDesktop(true);
 }
 

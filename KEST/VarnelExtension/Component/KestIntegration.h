@@ -72,11 +72,12 @@ private:
     // Whether the UI document closes as a whole, by the bridge's own request or by anyone's that the platform
     // carries out: the closes of its views then neither activate a neighbour nor close it again.
     bool isClosingAsWhole(const olta::IUiDocumentViewManager* manager, int uiDocumentId) const;
-    void onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* uiDocument);
-    void onViewRequest(int type, int uiDocumentId, int uiViewId);
-    void onCloseDesktopRequest(CloseDesktopEventArgs* request);
+    // Parts of the handlers above; their warnings name the handler that calls them (`caller`).
+    void onUiViewClosed(olta::IUiView* uiView, olta::IUiDocument* uiDocument, const char* caller);
+    void onViewRequest(int type, int uiDocumentId, int uiViewId, const char* caller);
+    void onCloseDesktopRequest(CloseDesktopEventArgs* request, const char* caller);
     // Asks the close handlers, closes with the closing flag set, and shows the welcome page after the last.
-    void closeUiDocument(int uiDocumentId);
+    void closeUiDocument(int uiDocumentId, const char* caller);
 
     std::unordered_map<EKestIntergrationComponentType, IKestIntergrationComponent*> m_components;
     // Ids, never pointers: the platform may close a document or a view without the bridge hearing of it.

@@ -20,6 +20,8 @@
 namespace kest {
 namespace {
 
+KEST_WARNING_SOURCE_FILE("Component/KestJournalRecordEventReceiver");
+
 // The debug-mode dialog is looked for this many parents up from the widget, no further.
 constexpr int debugModeDialogParentLimit = 30;
 

@@ -51,42 +51,44 @@ std::wstring textOf(const wchar_t* text)
 }
 
 // A platform event source; null, with a warning naming what is missing, when the service or its source is absent.
+// The warning names the caller, the function that joins or leaves the source.
 template <class Service, class Source>
-Source* eventSource(Service* service, Source* (Service::*sourceOf)(), const wchar_t* serviceMissing,
-                    const wchar_t* sourceMissing)
+Source* eventSource(const char* caller, Service* service, Source* (Service::*sourceOf)(),
+                    const wchar_t* serviceMissing, const wchar_t* sourceMissing)
 {
     if (!service) {
-        KEST_WARN(serviceMissing);
+        KEST_WARN_AS(caller, serviceMissing);
         return nullptr;
     }
     Source* source = (service->*sourceOf)();
     if (!source)
-        KEST_WARN(sourceMissing);
+        KEST_WARN_AS(caller, sourceMissing);
     return source;
 }
 
-olta::IApplicationEvent* applicationEventSource()
+olta::IApplicationEvent* applicationEventSource(const char* caller)
 {
-    return eventSource(olta::IApplication::Get(), &olta::IApplication::GetApplicationEvent, L"pApplication为空",
-                       L"pApplicationEvent为空");
+    return eventSource(caller, olta::IApplication::Get(), &olta::IApplication::GetApplicationEvent,
+                       L"pApplication为空", L"pApplicationEvent为空");
 }
 
-olta::IDocumentEvent* documentEventSource()
+olta::IDocumentEvent* documentEventSource(const char* caller)
 {
-    return eventSource(olta::IDocumentManager::Get(), &olta::IDocumentManager::GetDocumentEvent,
+    return eventSource(caller, olta::IDocumentManager::Get(), &olta::IDocumentManager::GetDocumentEvent,
                        L"pDocumentManager为空", L"pDocumentEvent为空");
 }
 
-olta::IUiDocumentEvent* uiDocumentEventSource()
+olta::IUiDocumentEvent* uiDocumentEventSource(const char* caller)
 {
-    return eventSource(olta::IUiDocumentViewManager::Get(), &olta::IUiDocumentViewManager::GetUiDocumentEvent,
-                       L"pUIDocViewManager为空", L"pUiDocumentEvent为空");
+    return eventSource(caller, olta::IUiDocumentViewManager::Get(),
+                       &olta::IUiDocumentViewManager::GetUiDocumentEvent, L"pUIDocViewManager为空",
+                       L"pUiDocumentEvent为空");
 }
 
-olta::ISelectionChangeEvent* selectionChangeEventSource()
+olta::ISelectionChangeEvent* selectionChangeEventSource(const char* caller)
 {
-    return eventSource(olta::ISelection::Get(), &olta::ISelection::GetSelectionChangeEvent, L"pSelection为空",
-                       L"pSelectionChangeEvent为空");
+    return eventSource(caller, olta::ISelection::Get(), &olta::ISelection::GetSelectionChangeEvent,
+                       L"pSelection为空", L"pSelectionChangeEvent为空");
 }
 
 struct ApplyOrCancelEntry {
@@ -176,7 +178,7 @@ void ApplyOrCancel::processCommand(const std::wstring& commandId)
         return;
     }
     // A command that throws ends like one the platform refused: the view's prompt still follows what runs.
-    detail::sendCommandWithParameters(KEST_CALL_SITE(), commandId, olta::CommandParameters());
+    detail::sendCommandWithParameters(KEST_FUNCTION_NAME(), commandId, olta::CommandParameters());
 
     olta::IUiDocumentViewManager* views = olta::IUiDocumentViewManager::Get();
     if (!views) {
@@ -263,14 +265,14 @@ KestMainWindowImpl::KestMainWindowImpl(const wchar_t* configurationsDirectory, c
         center->subscribe(NotificationChannel1, static_cast<INotificationCenterEventHandler*>(this));
     else
         KEST_WARN(L"pNotificationCenter无效");
-    if (olta::IApplicationEvent* source = applicationEventSource())
+    if (olta::IApplicationEvent* source = applicationEventSource(KEST_FUNCTION_NAME()))
         source->Add(this);
-    if (olta::IDocumentEvent* source = documentEventSource())
+    if (olta::IDocumentEvent* source = documentEventSource(KEST_FUNCTION_NAME()))
         source->Add(this);
     olta::JournalUtils::RegisterJournalRecordEventReceiver(m_journalFilter.get());
-    if (olta::IUiDocumentEvent* source = uiDocumentEventSource())
+    if (olta::IUiDocumentEvent* source = uiDocumentEventSource(KEST_FUNCTION_NAME()))
         source->Add(this);
-    if (olta::ISelectionChangeEvent* source = selectionChangeEventSource())
+    if (olta::ISelectionChangeEvent* source = selectionChangeEventSource(KEST_FUNCTION_NAME()))
         source->Add(this);
 
     m_workBench->initialize();
@@ -285,14 +287,14 @@ KestMainWindowImpl::~KestMainWindowImpl()
 {
     if (NotificationCenter* center = NotificationCenter::get())
         center->unsubscribe(NotificationChannel1, static_cast<INotificationCenterEventHandler*>(this));
-    if (olta::IApplicationEvent* source = applicationEventSource())
+    if (olta::IApplicationEvent* source = applicationEventSource(KEST_FUNCTION_NAME()))
         source->Delete(this);
-    if (olta::IDocumentEvent* source = documentEventSource())
+    if (olta::IDocumentEvent* source = documentEventSource(KEST_FUNCTION_NAME()))
         source->Delete(this);
-    if (olta::IUiDocumentEvent* source = uiDocumentEventSource())
+    if (olta::IUiDocumentEvent* source = uiDocumentEventSource(KEST_FUNCTION_NAME()))
         source->Delete(this);
     olta::JournalUtils::UnregisterJournalRecordEventReceiver(m_journalFilter.get());
-    if (olta::ISelectionChangeEvent* source = selectionChangeEventSource())
+    if (olta::ISelectionChangeEvent* source = selectionChangeEventSource(KEST_FUNCTION_NAME()))
         source->Delete(this);
     m_displayManager.reset();
     m_journalFilter.reset();
@@ -366,11 +368,11 @@ void KestMainWindowImpl::onWelcomePanelClicked(const WelcomePanelEventArgs& args
     if (commandId == s_newProjectCommand) {
         olta::CommandParameters parameters;
         parameters[L"NewWhat"] = olta::CommandParameterValue(L"Project");
-        detail::sendCommandWithParameters(KEST_CALL_SITE(), commandId, parameters);
+        detail::sendCommandWithParameters(KEST_FUNCTION_NAME(), commandId, parameters);
         return;
     }
     // Also after a command that threw: whatever it left open decides the stage.
-    detail::sendCommand(KEST_CALL_SITE(), commandId);
+    detail::sendCommand(KEST_FUNCTION_NAME(), commandId);
     if (!KestUiDocUtils::GetCurrentUIDoc() && m_workBench)
         m_workBench->setWorkStage(EWorkStage::Welcome);
 }

@@ -20,26 +20,31 @@ struct Derived : Base {
 
 TEST(OwnerPtrTest, MoveLeavesTheSourceEmptyAndKeepsTheObject)
 {
+    // Both counters outlive the owners, which write them when they destroy their objects.
     int destroyed = 0;
-    olta::OwnerPtr<Derived> source = olta::MakeOwner<Derived>(&destroyed);
-    Derived* object = source.get();
-
-    olta::OwnerPtr<Derived> target(std::move(source));
-    EXPECT_FALSE(source);
-    EXPECT_EQ(source.get(), nullptr);
-    EXPECT_EQ(target.get(), object);
-
-    olta::OwnerPtr<Derived> assigned;
-    assigned = std::move(target);
-    EXPECT_FALSE(target);
-    EXPECT_EQ(assigned.get(), object);
-    EXPECT_EQ(destroyed, 0);
-
-    // Assigning over an owner destroys what it held.
     int otherDestroyed = 0;
-    assigned = olta::MakeOwner<Derived>(&otherDestroyed);
+    {
+        olta::OwnerPtr<Derived> source = olta::MakeOwner<Derived>(&destroyed);
+        Derived* object = source.get();
+
+        olta::OwnerPtr<Derived> target(std::move(source));
+        EXPECT_FALSE(source);
+        EXPECT_EQ(source.get(), nullptr);
+        EXPECT_EQ(target.get(), object);
+
+        olta::OwnerPtr<Derived> assigned;
+        assigned = std::move(target);
+        EXPECT_FALSE(target);
+        EXPECT_EQ(assigned.get(), object);
+        EXPECT_EQ(destroyed, 0);
+
+        // Assigning over an owner destroys what it held.
+        assigned = olta::MakeOwner<Derived>(&otherDestroyed);
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_EQ(otherDestroyed, 0);
+    }
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(otherDestroyed, 0);
+    EXPECT_EQ(otherDestroyed, 1);
 }
 
 TEST(OwnerPtrTest, ConvertedToABaseStillDestroysTheWholeObject)
