@@ -1,28 +1,70 @@
 #include "KestCloseHandlers.h"
 
+#include "KestDebug.h"
+
 #include <olta/IDocument.h>
 #include <olta/IUiDocumentViewManager.h>
+#include <olta/StringUtil.h>
+
+#include <algorithm>
+#include <exception>
 
 namespace kest::detail {
 
+namespace {
+
+enum class Answer { Allows, AllowsAndEnds, Vetoes, Skips };
+
+// One handler's answer for the document. The handlers are the host's: whatever they throw stays here, as a
+// veto, so that a modified document is never closed on a failure.
+Answer ask(olta::IUiDocumentCloseHandler& handler, olta::IUiDocumentViewManager& manager, int uiDocumentId,
+           const olta::IUiDocument*& asked, const char* caller)
+{
+    try {
+        if (!handler.IsConcerned(asked))
+            return Answer::Skips;
+        const bool allows = handler.AllowsClose(asked);
+        // The handler may have closed the document while it was asked.
+        asked = manager.GetUiDocumentById(uiDocumentId);
+        if (!asked)
+            return Answer::AllowsAndEnds;
+        if (!allows)
+            return Answer::Vetoes;
+        return handler.ContinueAsking() ? Answer::Allows : Answer::AllowsAndEnds;
+    } catch (const std::exception& error) {
+        KEST_WARN_AS(caller, L"A close handler failed: " + olta::StringUtil::ToWString(error.what()));
+    } catch (...) {
+        KEST_WARN_AS(caller, L"A close handler failed");
+    }
+    return Answer::Vetoes;
+}
+
+} // namespace
+
 bool closeHandlersAllowClose(olta::IUiDocumentViewManager& manager, const olta::IUiDocument& uiDocument,
-                             const olta::IDocument& document)
+                             const olta::IDocument& document, const char* caller)
 {
     if (!document.IsModified())
         return true;
     const int uiDocumentId = uiDocument.GetId();
     const olta::IUiDocument* asked = &uiDocument;
-    for (olta::IUiDocumentCloseHandler* handler : manager.GetUiDocumentCloseHandlers()) {
-        if (!handler || !handler->IsConcerned(asked))
+    const std::vector<olta::IUiDocumentCloseHandler*> handlers = manager.GetUiDocumentCloseHandlers();
+    for (olta::IUiDocumentCloseHandler* handler : handlers) {
+        if (!handler)
             continue;
-        const bool allows = handler->AllowsClose(asked);
-        asked = manager.GetUiDocumentById(uiDocumentId);
-        if (!asked)
+        // An earlier handler may have removed (and destroyed) this one.
+        const std::vector<olta::IUiDocumentCloseHandler*> registered = manager.GetUiDocumentCloseHandlers();
+        if (std::find(registered.begin(), registered.end(), handler) == registered.end())
+            continue;
+        switch (ask(*handler, manager, uiDocumentId, asked, caller)) {
+        case Answer::Skips:
+        case Answer::Allows:
+            break;
+        case Answer::AllowsAndEnds:
             return true;
-        if (!allows)
+        case Answer::Vetoes:
             return false;
-        if (!handler->ContinueAsking())
-            return true;
+        }
     }
     return true;
 }

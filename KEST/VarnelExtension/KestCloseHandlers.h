@@ -15,8 +15,9 @@ namespace kest::detail {
 // allows and wants no more asking ends the walk with true.
 // A handler may close the document while it is asked. The document is looked up again by id after each
 // handler, and once it is gone the walk stops with true: a closed document has nothing left to veto, and no
-// handler is handed a destroyed document. Whoever asked must then look up again what it holds.
+// handler is handed a destroyed document. Whoever asked must then look up again what it holds. A handler that
+// an earlier one removed is not asked; one that throws vetoes, with a warning in the name of `caller`.
 bool closeHandlersAllowClose(olta::IUiDocumentViewManager& manager, const olta::IUiDocument& uiDocument,
-                             const olta::IDocument& document);
+                             const olta::IDocument& document, const char* caller);
 
 } // namespace kest::detail

@@ -798,6 +798,13 @@ protected:
         for (; assertionsSeen < assertions.size(); ++assertionsSeen)
             problems.push_back("assertion \"" + assertions[assertionsSeen].expression + "\" in " +
                                assertions[assertionsSeen].function);
+
+        // Nobody asks the platform to close a document it is closing already (the platform records the fault).
+        const auto& warnings = olta::sandbox::warnings();
+        for (; warningsSeen < warnings.size(); ++warningsSeen) {
+            if (warnings[warningsSeen].message == L"The UI document is closing already!")
+                problems.push_back("a close of a closing document, from inside its close");
+        }
         return problems;
     }
 
@@ -933,6 +940,7 @@ protected:
     WalkCloseHandler closingHandler{handlerProblems, rng};
     WalkCloseHandler vetoingHandler{handlerProblems, rng};
     std::size_t assertionsSeen = 0;
+    std::size_t warningsSeen = 0;
     std::size_t stepNumber = 0;
     std::string doingPrefix;
     int renames = 0;

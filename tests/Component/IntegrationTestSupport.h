@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -206,11 +207,18 @@ public:
 class TestComponent final : public IKestIntergrationComponent {
 public:
     explicit TestComponent(ArrangementAreaContent* content = nullptr) : m_content(content) {}
-    void onActiveUiDocumentChanged(olta::IUiDocument* uiDocument) override { changes.push_back(uiDocument); }
+    void onActiveUiDocumentChanged(olta::IUiDocument* uiDocument) override
+    {
+        changes.push_back(uiDocument);
+        if (reaction)
+            reaction(uiDocument);
+    }
     const wchar_t* componentName() const override { return L"test"; }
     ArrangementAreaContent* arrangementAreaContent() override { return m_content; }
 
     std::vector<olta::IUiDocument*> changes;
+    // What the host's component does when it hears of a change (it may throw, or close the document).
+    std::function<void(olta::IUiDocument*)> reaction;
 
 private:
     ArrangementAreaContent* m_content;

@@ -2,9 +2,17 @@
 // while it is asked.
 #include "IntegrationTestSupport.h"
 
+#include <kest/sandbox/Displays.h>
+
+#include <QCoreApplication>
+
 #include <functional>
+#include <memory>
 
 using kest::test::ReadingCloseHandler;
+using kest::test::RemovingCloseHandler;
+using kest::test::ScriptedCloseHandler;
+using kest::test::ThrowingCloseHandler;
 using kest::test::SampleDocument;
 using kest::test::WindowBridgeTest;
 using kest::test::isOpen;
@@ -33,10 +41,9 @@ TEST_F(KestIntegrationCloseHandlersTest, AHandlerThatClosesTheDocumentWhileAsked
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SampleDocument sample(L"项目一");
-        olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(sample.document, sample.plan);
+        olta::sandbox::UiDocument* uiDocument = sample.openModifiedPlan();
         ASSERT_NE(uiDocument, nullptr);
         const int id = uiDocument->GetId();
-        sample.document->setModified(true);
         ReadingCloseHandler closer(c.closerAllows);
         closer.closesIt = true;
         ReadingCloseHandler after;
@@ -51,6 +58,69 @@ TEST_F(KestIntegrationCloseHandlersTest, AHandlerThatClosesTheDocumentWhileAsked
         EXPECT_TRUE(platform()->GetAllUiDocuments().empty());
         olta::sandbox::closeEverything();
     }
+}
+
+// The handlers are the host's: one that throws, asked from the close button of a document's only tab, keeps the
+// modified document open (a veto) and the bridge says why; nothing leaves into Qt's dispatch.
+TEST_F(KestIntegrationCloseHandlersTest, AHandlerThatThrowsVetoesTheCloseWithAWarning)
+{
+    using Question = ThrowingCloseHandler::Question;
+    const struct {
+        const char* name;
+        Question question;
+        bool throwsStd;
+        const wchar_t* message;
+    } cases[] = {
+        {"IsConcerned, std", Question::IsConcerned, true, L"A close handler failed: 保存失败"},
+        {"AllowsClose, std", Question::AllowsClose, true, L"A close handler failed: 保存失败"},
+        {"ContinueAsking, other", Question::ContinueAsking, false, L"A close handler failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleDocument sample(L"项目一");
+        olta::sandbox::UiDocument* uiDocument = sample.openModifiedPlan();
+        ASSERT_NE(uiDocument, nullptr);
+        const int id = uiDocument->GetId();
+        ThrowingCloseHandler failing(c.question, c.throwsStd);
+        ScriptedCloseHandler after;
+        const std::size_t warnings = kest::test::warningMark();
+
+        bool escaped = false;
+        try {
+            ASSERT_TRUE(kest::sandbox::clickViewTabCloseButton(0));
+            QCoreApplication::processEvents();
+        } catch (...) {
+            escaped = true;
+        }
+
+        EXPECT_FALSE(escaped);
+        EXPECT_TRUE(isOpen(id)) << "a failing handler vetoes";
+        EXPECT_EQ(after.concernedAsked, 0) << "the walk ends at the failure";
+        const std::vector<std::wstring> written = kest::test::warningsSince(warnings);
+        EXPECT_EQ(written, std::vector<std::wstring>{c.message});
+        EXPECT_TRUE(olta::sandbox::hasWarning(c.message, "kest::allowToClose"));
+        olta::sandbox::closeEverything();
+        QCoreApplication::processEvents();  // the closed view's tab goes
+    }
+}
+
+// A handler may remove another while it is asked: the removed one is not asked, and nothing touches it.
+TEST_F(KestIntegrationCloseHandlersTest, AHandlerRemovedByAnEarlierOneIsNotAsked)
+{
+    SampleDocument sample(L"项目一");
+    olta::sandbox::UiDocument* uiDocument = sample.openModifiedPlan();
+    ASSERT_NE(uiDocument, nullptr);
+    const int id = uiDocument->GetId();
+    RemovingCloseHandler remover;
+    remover.victim = std::make_unique<ScriptedCloseHandler>(false);  // would veto, were it asked
+    ScriptedCloseHandler after;
+
+    requestDocument(4, id);
+
+    EXPECT_EQ(remover.allowsAsked, 1);
+    EXPECT_EQ(remover.victim, nullptr);
+    EXPECT_EQ(after.allowsAsked, 1) << "the walk goes on past the removed handler";
+    EXPECT_FALSE(isOpen(id));
 }
 
 } // namespace

@@ -218,5 +218,32 @@ TEST_F(HostBridgeTest, WhenTheCurrentDocumentClosesTheMostRecentlyActivatedOther
     }
 }
 
+// The tab of a modified document's only view asks the close handlers through its display: one that throws vetoes,
+// and nothing leaves into Qt's dispatch.
+TEST_F(HostBridgeTest, AThrowingCloseHandlerAskedByTheDisplaysVetoesWithAWarning)
+{
+    SampleDocument sample(L"项目一");
+    olta::sandbox::UiDocument* uiDocument = sample.openModifiedPlan();
+    ASSERT_NE(uiDocument, nullptr);
+    const int id = uiDocument->GetId();
+    test::ThrowingCloseHandler failing(test::ThrowingCloseHandler::Question::AllowsClose, true);
+    const std::size_t warnings = test::warningMark();
+
+    bool escaped = false;
+    try {
+        ASSERT_TRUE(sandbox::clickViewTabCloseButton(0));
+        QCoreApplication::processEvents();
+    } catch (...) {
+        escaped = true;
+    }
+
+    EXPECT_FALSE(escaped);
+    EXPECT_TRUE(test::isOpen(id));
+    EXPECT_EQ(sandbox::viewTabs().size(), 1u) << "the tab stays";
+    EXPECT_EQ(test::warningsSince(warnings), Strings{L"A close handler failed: 保存失败"});
+    EXPECT_TRUE(olta::sandbox::hasWarning(L"A close handler failed: 保存失败",
+                                          "kest::KestProjectDisplay::allowToCloseUiDocument"));
+}
+
 } // namespace
 } // namespace kest

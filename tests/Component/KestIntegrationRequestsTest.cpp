@@ -443,10 +443,9 @@ TEST_F(BridgeTest, TheCloseHandlersAreAskedInOrderUntilOneDecides)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SampleDocument sample(L"项目一");
-        olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(sample.document, sample.plan);
+        olta::sandbox::UiDocument* uiDocument = sample.openModifiedPlan();
         ASSERT_NE(uiDocument, nullptr);
         const int id = uiDocument->GetId();
-        sample.document->setModified(true);
         std::vector<std::unique_ptr<ScriptedCloseHandler>> handlers;
         for (const std::optional<Handler>& handler : c.handlers) {
             if (!handler) {

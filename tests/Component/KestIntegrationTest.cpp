@@ -7,8 +7,11 @@
 #include <kest/sandbox/Tools.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 
 using kest::ArrangementArea;
 using kest::EWorkStage;
@@ -778,6 +781,61 @@ TEST_F(BridgeTest, ComponentsHearOfEachChangeToANewActiveDocument)
     for (int type : {0, 2, 4, 5, 6})
         olta::sandbox::raiseUiDocumentEvent(type, b);
     EXPECT_EQ(first.changes, (Documents{a, a, b, a}));
+}
+
+// The components are the host's: one that throws leaves the others hearing of the change, and one that closes
+// the document leaves no later component handed a destroyed document.
+TEST_F(BridgeTest, AComponentThatThrowsOrClosesTheDocumentLeavesTheOthersSound)
+{
+    enum class Reaction { Throws, ThrowsNonStd, ClosesTheDocument };
+    const struct {
+        const char* name;
+        Reaction reaction;
+    } cases[] = {{"throws", Reaction::Throws}, {"throws, not a std::exception", Reaction::ThrowsNonStd},
+                 {"closes the document", Reaction::ClosesTheDocument}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<TestComponent>> components;
+        std::vector<bool> handedAListedDocument;
+        for (std::uint8_t type = 1; type <= 4; ++type) {
+            components.push_back(std::make_unique<TestComponent>());
+            components.back()->reaction = [&handedAListedDocument](olta::IUiDocument* uiDocument) {
+                // A component reads what it is handed (a destroyed document shows under the sanitizer).
+                handedAListedDocument.push_back(platform()->GetUiDocumentById(uiDocument->GetId()) == uiDocument);
+            };
+            ASSERT_TRUE(bridge()->addComponent(componentType(type), components.back().get()));
+        }
+        TestComponent& odd = *components[1];
+        odd.reaction = [&c](olta::IUiDocument* uiDocument) {
+            if (c.reaction == Reaction::Throws)
+                throw std::runtime_error("组件失败");
+            if (c.reaction == Reaction::ThrowsNonStd)
+                throw 3;
+            platform()->CloseUiDocument(uiDocument->GetId());
+        };
+        const std::size_t warnings = kest::test::warningMark();
+
+        SampleDocument sample(L"项目一");
+        EXPECT_NO_THROW(olta::sandbox::openUiDocument(sample.document, sample.plan));
+
+        EXPECT_EQ(odd.changes.size(), 1u);
+        EXPECT_EQ(std::count(handedAListedDocument.begin(), handedAListedDocument.end(), false), 0);
+        const std::vector<std::wstring> written = kest::test::warningsSince(warnings);
+        switch (c.reaction) {
+        case Reaction::Throws:
+        case Reaction::ThrowsNonStd:
+            EXPECT_EQ(handedAListedDocument.size(), 3u) << "every other component heard of it";
+            EXPECT_EQ(written, std::vector<std::wstring>{c.reaction == Reaction::Throws
+                                                             ? L"A component failed: 组件失败"
+                                                             : L"A component failed"});
+            break;
+        case Reaction::ClosesTheDocument:
+            EXPECT_TRUE(platform()->GetAllUiDocuments().empty());
+            break;
+        }
+        olta::sandbox::closeEverything();
+        restorePristineBridge();  // the components go with this pass
+    }
 }
 
 // ---- visibility of components' areas --------------------------------------------------------------------

@@ -30,6 +30,14 @@ struct SampleDocument {
         }
         return uiDocument;
     }
+
+    // Opens the plan alone, with unsaved changes: closing it asks the close handlers.
+    olta::sandbox::UiDocument* openModifiedPlan() const
+    {
+        olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(document, plan);
+        document->setModified(true);
+        return uiDocument;
+    }
 };
 
 } // namespace kest::test

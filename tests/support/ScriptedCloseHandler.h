@@ -3,6 +3,8 @@
 #include <olta/sandbox/Control.h>
 
 #include <cstddef>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace kest::test {
@@ -70,6 +72,57 @@ public:
     // The ids it was asked about, and the platform's count of close requests once its own close returned.
     mutable std::vector<int> concernedFor;
     std::size_t closeRequestsAfterItsClose = 0;
+};
+
+// A host's close handler that fails: it throws from the question it is told to, a std::exception or not.
+class ThrowingCloseHandler : public ScriptedCloseHandler {
+public:
+    enum class Question { IsConcerned, AllowsClose, ContinueAsking };
+    ThrowingCloseHandler(Question question, bool throwsStd) : m_question(question), m_throwsStd(throwsStd) {}
+
+    bool IsConcerned(const olta::IUiDocument* uiDocument) const override
+    {
+        const bool answer = ScriptedCloseHandler::IsConcerned(uiDocument);
+        failIf(Question::IsConcerned);
+        return answer;
+    }
+    bool AllowsClose(const olta::IUiDocument* uiDocument) override
+    {
+        const bool answer = ScriptedCloseHandler::AllowsClose(uiDocument);
+        failIf(Question::AllowsClose);
+        return answer;
+    }
+    bool ContinueAsking() const override
+    {
+        const bool answer = ScriptedCloseHandler::ContinueAsking();
+        failIf(Question::ContinueAsking);
+        return answer;
+    }
+
+private:
+    void failIf(Question question) const
+    {
+        if (question != m_question)
+            return;
+        if (m_throwsStd)
+            throw std::runtime_error("保存失败");
+        throw 7;
+    }
+
+    Question m_question;
+    bool m_throwsStd;
+};
+
+// A handler that, asked whether a document may close, removes and destroys the handler it was given.
+class RemovingCloseHandler : public ScriptedCloseHandler {
+public:
+    bool AllowsClose(const olta::IUiDocument* uiDocument) override
+    {
+        victim.reset();
+        return ScriptedCloseHandler::AllowsClose(uiDocument);
+    }
+
+    std::unique_ptr<ScriptedCloseHandler> victim;
 };
 
 } // namespace kest::test

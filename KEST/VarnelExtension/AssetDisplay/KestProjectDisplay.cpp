@@ -119,7 +119,7 @@ bool KestProjectDisplay::allowToCloseUiDocument() const
     if (!document)
         return true;
     // A handler that closes the document destroys this display too: nothing of it is touched after the walk.
-    return detail::closeHandlersAllowClose(*manager, *uiDocument, *document);
+    return detail::closeHandlersAllowClose(*manager, *uiDocument, *document, KEST_FUNCTION_NAME());
 }
 
 void KestProjectDisplay::delayToHandleCreatingFirstUiViewUntilActivated(olta::IUiView* uiView)

@@ -17,10 +17,12 @@
 #include <olta/IDocument.h>
 #include <olta/IUiManager.h>
 #include <olta/Journal.h>
+#include <olta/StringUtil.h>
 
 #include <QWidget>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -142,7 +144,7 @@ bool allowToClose(olta::IUiDocumentViewManager* manager, const olta::IUiDocument
         KEST_WARN(L"pDoc无效");
         return false;
     }
-    return detail::closeHandlersAllowClose(*manager, *uiDocument, *document);
+    return detail::closeHandlersAllowClose(*manager, *uiDocument, *document, KEST_FUNCTION_NAME());
 }
 
 // The welcome page follows the last UI document only.
@@ -303,13 +305,24 @@ void KestIntegration::setActiveUiDocument(olta::IUiDocument* uiDocument)
     m_activeUiDocumentId = uiDocumentId;
     if (!uiDocument)
         return;
-    // A component may register another one meanwhile.
+    // A component may register another one meanwhile, or close the document: each is handed only a document
+    // the platform still lists. The components are the host's: what they throw stays here.
     std::vector<IKestIntergrationComponent*> components;
     components.reserve(m_components.size());
     for (const auto& entry : m_components)
         components.push_back(entry.second);
-    for (IKestIntergrationComponent* component : components)
-        component->onActiveUiDocumentChanged(uiDocument);
+    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
+    for (IKestIntergrationComponent* component : components) {
+        if (manager && manager->GetUiDocumentById(uiDocumentId) != uiDocument)
+            return;
+        try {
+            component->onActiveUiDocumentChanged(uiDocument);
+        } catch (const std::exception& error) {
+            KEST_WARN(L"A component failed: " + olta::StringUtil::ToWString(error.what()));
+        } catch (...) {
+            KEST_WARN(L"A component failed");
+        }
+    }
 }
 
 void KestIntegration::On(olta::IUiDocumentEventArgs* args)
