@@ -111,6 +111,7 @@ void reset()
     s.applicationWindow = nullptr;
     detail::unregisterAllCommands();
     s.journalReceivers.clear();
+    detail::resetProgress();
     for (DebugMode* mode : DebugMode::All())
         mode->SetEnabled(false);
 

@@ -2,12 +2,14 @@
 #include <olta/Color.h>
 #include <olta/ElementId.h>
 #include <olta/StringUtil.h>
+#include <olta/UniIdentity.h>
 #include <olta/UniqueString.h>
 #include <olta/WeakReferenceable.h>
 
 #include <QFileInfo>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -55,6 +57,13 @@ void* IObject::QueryObject(const char* kind) const
     if (kind && kind == ClassType())
         return static_cast<void*>(const_cast<IObject*>(this));
     return nullptr;
+}
+
+UniIdentity UniIdentity::Create()
+{
+    // A count makes every identity of the process another one; the null identity is never made.
+    static std::atomic<std::uint64_t> s_made{0};
+    return UniIdentity(1, ++s_made);
 }
 
 const ElementId ElementId::InvalidID{};

@@ -41,6 +41,8 @@ void ModelView::rename(std::wstring name)
 
 Document::Document(std::wstring name) : m_name(std::move(name)) {}
 
+Document::~Document() = default;
+
 std::vector<IModelView*> Document::GetModelViews() const
 {
     std::vector<IModelView*> views;
@@ -65,6 +67,22 @@ ModelView* Document::addModelView(const std::wstring& name, BuiltInViewType type
     view->setBasicInformation(std::make_unique<BasicInformation>(name));
     m_modelViews.push_back(std::move(view));
     return m_modelViews.back().get();
+}
+
+Element* Document::addElement()
+{
+    // Model views are elements too: one sequence of ids serves both.
+    m_elements.push_back(std::make_unique<Element>(this, ElementId(store().nextElementId++)));
+    return m_elements.back().get();
+}
+
+std::vector<Element*> Document::elements() const
+{
+    std::vector<Element*> elements;
+    elements.reserve(m_elements.size());
+    for (const auto& element : m_elements)
+        elements.push_back(element.get());
+    return elements;
 }
 
 void Document::rename(std::wstring name)

@@ -73,6 +73,7 @@ void destroyAllDocuments();
 void restartUiIds();
 void restartElementIds();
 void unregisterAllCommands();
+void resetProgress();
 
 template <class T, class U>
 bool contains(const std::vector<T>& list, const U& value)

@@ -4,6 +4,7 @@
 #include <olta/IApplication.h>
 #include <olta/IApplicationWindow.h>
 #include <olta/IDocument.h>
+#include <olta/IProgressReporter.h>
 #include <olta/ISelection.h>
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/IUiManager.h>
@@ -35,6 +36,8 @@ TEST_F(OltaServicesTest, AnAbsentServiceAnswersNull)
          [] { return olta::IUiManager::Get()->GetUiEditModeManager() != nullptr; }},
         {"selection", Service::Selection, [] { return olta::ISelection::Get() != nullptr; }},
         {"command manager", Service::CommandManager, [] { return olta::ICommandManager::Get() != nullptr; }},
+        {"progress-reporter manager", Service::ProgressReporterManager,
+         [] { return olta::IProgressReporterManager::Get() != nullptr; }},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -7,6 +7,8 @@
 #include <olta/IDocument.h>
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/Journal.h>
+#include <olta/sandbox/Elements.h>
+#include <olta/sandbox/Progress.h>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -205,6 +207,9 @@ private:
 class Document : public IDocument {
 public:
     explicit Document(std::wstring name);
+    ~Document() override;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
     std::wstring GetName() const override { return m_name; }
     bool IsModified() const override { return m_modified; }
     std::vector<IModelView*> GetModelViews() const override;
@@ -212,6 +217,9 @@ public:
 
     // Basic information named like the view is made with it.
     ModelView* addModelView(const std::wstring& name, BuiltInViewType type, const std::wstring& typeName);
+    // An element of the document, with an id of its own; it lives as long as the document.
+    Element* addElement();
+    std::vector<Element*> elements() const;
     // Raises document event 3 (renamed).
     void rename(std::wstring name);
     void setModified(bool modified) { m_modified = modified; }
@@ -220,6 +228,7 @@ private:
     std::wstring m_name;
     bool m_modified = false;
     std::vector<std::unique_ptr<ModelView>> m_modelViews;
+    std::vector<std::unique_ptr<Element>> m_elements;
 };
 
 // Documents live until reset (or until the test destroys them with destroyDocument).
@@ -314,14 +323,15 @@ enum class Service {
     UiEditModeManager,
     Selection,
     CommandManager,
+    ProgressReporterManager,
 };
 void setServiceAbsent(Service service, bool absent);
 
 enum class EventSourceKind { Application, Document, UiDocument, UiView, SelectionChange };
 void setEventSourceAbsent(EventSourceKind source, bool absent);
-// Every join and leave of the platform's own event sources and of the journal's receivers, in order:
-// "+Application", "-Document", "+UiDocument", "+UiView", "+SelectionChange", "+JournalReceiver" ...
-// (sources of model views are not listed). Cleared by reset.
+// Every join and leave of the platform's own event sources, of the journal's receivers and of the progress
+// observers, in order: "+Application", "-Document", "+UiDocument", "+UiView", "+SelectionChange",
+// "+JournalReceiver", "-ProgressObserver" ... (sources of model views are not listed). Cleared by reset.
 struct SubscriptionChange {
     std::string what;
     const void* subscriber = nullptr;
