@@ -111,62 +111,59 @@ protected:
     KestTreeModelData model;
 };
 
+struct Lookup {
+    std::wstring key;     // identity or path
+    const wchar_t* name;  // of the node found; null for none
+};
+
+// Each lookup finds the node of that name, through the const and the writable form alike.
+void expectLookups(KestTreeModelData& model, bool byPath, const std::vector<Lookup>& lookups)
+{
+    const KestTreeModelData& reader = model;
+    for (const Lookup& lookup : lookups) {
+        SCOPED_TRACE(std::string(lookup.key.begin(), lookup.key.end()));
+        const KestTreeNodeData* found = byPath ? reader.findByPath(lookup.key) : reader.find(lookup.key);
+        EXPECT_EQ(byPath ? model.findByPath(lookup.key) : model.find(lookup.key), found);
+        EXPECT_EQ(nameOf(found), lookup.name ? lookup.name : L"<none>");
+    }
+}
+
 TEST_F(SearchTree, FindTakesEachNodeBeforeItsChildrenAndTheChildrenInOrder)
 {
-    struct Case {
-        std::wstring identity;
-        const wchar_t* name;  // of the node found; null for none
-    };
-    const Case cases[] = {
-        {L"R", L"R"},
-        {L"T", L"A"},  // A before its child X and before D
-        {L"U", L"Y"},  // B's child before the later sibling C
-        {L"X", nullptr},  // X's identity is T
-        {L"B", L"B"},
-        {L"", nullptr},
-    };
-    const KestTreeModelData& reader = model;
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(std::string(testCase.identity.begin(), testCase.identity.end()));
-        const KestTreeNodeData* found = reader.find(testCase.identity);
-        EXPECT_EQ(model.find(testCase.identity), found);
-        EXPECT_EQ(nameOf(found), testCase.name ? testCase.name : L"<none>");
-    }
+    expectLookups(model, false,
+                  {
+                      {L"R", L"R"},
+                      {L"T", L"A"},  // A before its child X and before D
+                      {L"U", L"Y"},  // B's child before the later sibling C
+                      {L"X", nullptr},  // X's identity is T
+                      {L"B", L"B"},
+                      {L"", nullptr},
+                  });
     // After the first match goes, the next in that order is found.
     model.rootNode()->deleteSubNode(L"T");
     EXPECT_EQ(model.find(L"T"), nullptr);
-    EXPECT_EQ(model.find(L"U")->name(), L"Y");
+    EXPECT_EQ(nameOf(model.find(L"U")), L"Y");
     model.rootNode()->children()[0]->deleteSubNode(L"U");
-    EXPECT_EQ(model.find(L"U")->name(), L"C");
+    EXPECT_EQ(nameOf(model.find(L"U")), L"C");
 }
 
 TEST_F(SearchTree, FindByPathWalksDownTheChildrenWhosePathsBeginIt)
 {
-    struct Case {
-        std::wstring path;
-        const wchar_t* name;
-    };
-    const Case cases[] = {
-        {L"R", L"R"},
-        {L"R\\A", L"A"},
-        {L"R\\A\\X", L"X"},
-        {L"R\\B\\Y", L"Y"},
-        {L"R\\D", L"D"},
-        {L"R\\E", nullptr},
-        {L"R\\", nullptr},
-        {L"R\\A\\", nullptr},
-        {L"R\\AX", nullptr},
-        {L"A", nullptr},
-        {L"", nullptr},
-        {L"r\\a", nullptr},
-    };
-    const KestTreeModelData& reader = model;
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(std::string(testCase.path.begin(), testCase.path.end()));
-        const KestTreeNodeData* found = reader.findByPath(testCase.path);
-        EXPECT_EQ(model.findByPath(testCase.path), found);
-        EXPECT_EQ(nameOf(found), testCase.name ? testCase.name : L"<none>");
-    }
+    expectLookups(model, true,
+                  {
+                      {L"R", L"R"},
+                      {L"R\\A", L"A"},
+                      {L"R\\A\\X", L"X"},
+                      {L"R\\B\\Y", L"Y"},
+                      {L"R\\D", L"D"},
+                      {L"R\\E", nullptr},
+                      {L"R\\", nullptr},
+                      {L"R\\A\\", nullptr},
+                      {L"R\\AX", nullptr},
+                      {L"A", nullptr},
+                      {L"", nullptr},
+                      {L"r\\a", nullptr},
+                  });
     expectWarnings({});
 }
 
@@ -201,6 +198,16 @@ TEST_F(KestTreeModelDataTest, FindByPathLooksInEveryChildWhosePathBeginsItAsText
     a->children().push_back(KestTreeNodeData::make(L"R\\AB", L"inside A"));
     EXPECT_EQ(model.findByPath(L"R\\AB")->identity(), L"inside A");
     EXPECT_EQ(model.findByPath(L"R\\ABC")->name(), L"ABC");
+
+    // The children's order decides, not the length of their paths.
+    KestTreeModelData reversed;
+    KestRootNodeData* other = reversed.make(L"R", L"");
+    ASSERT_TRUE(other->addSubNode(L"AB", L"direct"));
+    ASSERT_TRUE(other->addSubNode(L"A", L""));
+    other->children()[1]->children().push_back(KestTreeNodeData::make(L"R\\AB", L"inside A"));
+    EXPECT_EQ(reversed.findByPath(L"R\\AB")->identity(), L"direct");
+    std::swap(other->children()[0], other->children()[1]);
+    EXPECT_EQ(reversed.findByPath(L"R\\AB")->identity(), L"inside A");
 
     // Without it, the search goes on to the next child that begins the path.
     a->children().clear();

@@ -18,6 +18,16 @@ DocumentStore& store()
     return *s_store;
 }
 
+template <class To, class From>
+std::vector<To*> rawPointers(const std::vector<std::unique_ptr<From>>& owned)
+{
+    std::vector<To*> pointers;
+    pointers.reserve(owned.size());
+    for (const auto& object : owned)
+        pointers.push_back(object.get());
+    return pointers;
+}
+
 } // namespace
 
 ModelView::ModelView(Document* document, ElementId id, std::wstring name, BuiltInViewType type, std::wstring typeName)
@@ -43,14 +53,7 @@ Document::Document(std::wstring name) : m_name(std::move(name)) {}
 
 Document::~Document() = default;
 
-std::vector<IModelView*> Document::GetModelViews() const
-{
-    std::vector<IModelView*> views;
-    views.reserve(m_modelViews.size());
-    for (const auto& view : m_modelViews)
-        views.push_back(view.get());
-    return views;
-}
+std::vector<IModelView*> Document::GetModelViews() const { return rawPointers<IModelView>(m_modelViews); }
 
 IModelView* Document::GetModelViewById(const ElementId& id) const
 {
@@ -76,14 +79,7 @@ Element* Document::addElement()
     return m_elements.back().get();
 }
 
-std::vector<Element*> Document::elements() const
-{
-    std::vector<Element*> elements;
-    elements.reserve(m_elements.size());
-    for (const auto& element : m_elements)
-        elements.push_back(element.get());
-    return elements;
-}
+std::vector<Element*> Document::elements() const { return rawPointers<Element>(m_elements); }
 
 void Document::rename(std::wstring name)
 {
@@ -121,13 +117,7 @@ void CanvasOption::SetFlag(bool value, bool notify)
 
 namespace detail {
 
-std::vector<IDocument*> allDocuments()
-{
-    std::vector<IDocument*> documents;
-    for (const auto& document : store().documents)
-        documents.push_back(document.get());
-    return documents;
-}
+std::vector<IDocument*> allDocuments() { return rawPointers<IDocument>(store().documents); }
 
 void destroyAllDocuments()
 {

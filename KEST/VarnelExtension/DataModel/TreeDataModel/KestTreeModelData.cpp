@@ -38,21 +38,15 @@ const KestTreeNodeData* KestTreeModelData::findByPath(const std::wstring& path) 
 
 void KestTreeModelData::setData(const std::wstring& key, const olta::Any& value)
 {
-    // The value is copied before the entry is emptied: it may be the entry itself.
-    olta::Any copy(value);
-    m_data[key].swap(copy);
+    KestTreeNodeData::storeValue(m_data, key, value);
 }
 
 olta::Any& KestTreeModelData::data(const std::wstring& key) { return m_data[key]; }
 
 const olta::Any& KestTreeModelData::data(const std::wstring& key) const
 {
-    const auto found = m_data.find(key);
-    if (found != m_data.end())
-        return found->second;
     static olta::Any s_none;
-    s_none.reset();
-    return s_none;
+    return KestTreeNodeData::storedValue(m_data, key, s_none);
 }
 
 } // namespace kest

@@ -54,9 +54,9 @@ std::wstring readReservedKey(const std::map<std::wstring, olta::Any>& data, cons
 } // namespace
 
 // The children's paths by hash, with the slots of the children that have them. It is trusted only while
-// it describes the children as the node last saw them: the node updates it after its own changes and drops
-// it after anything that may change them otherwise (the writable children() handed out, a different
-// count, a moved storage). Every slot it gives is checked against the child in it before it is answered.
+// it describes the children as the node last saw them: the node updates or drops it with each change of its
+// own and drops it when it hands out the writable children(); a count or a storage other than it saw drops
+// it too. Every slot it gives is checked against the child in it before it is answered.
 class KestTreeNodeData::PathIndex {
 public:
     bool describes(const Children& children) const
@@ -185,6 +185,8 @@ bool KestTreeNodeData::addSubNode(olta::OwnerPtr<KestTreeNodeData>&& node)
     m_children.push_back(std::move(added));
     if (indexCurrent)
         m_pathIndex->appended(m_children);
+    else
+        m_pathIndex->invalidate();
     return true;
 }
 
@@ -264,21 +266,15 @@ void KestTreeNodeData::setData(const std::wstring& key, const olta::Any& value)
         KEST_WARN(L"不允许使用内置key");
         return;
     }
-    // The value is copied before the entry is emptied: it may be the entry itself.
-    olta::Any copy(value);
-    m_data[key].swap(copy);
+    storeValue(m_data, key, value);
 }
 
 olta::Any& KestTreeNodeData::data(const std::wstring& key) { return m_data[key]; }
 
 const olta::Any& KestTreeNodeData::data(const std::wstring& key) const
 {
-    const auto found = m_data.find(key);
-    if (found != m_data.end())
-        return found->second;
     static olta::Any s_none;
-    s_none.reset();
-    return s_none;
+    return storedValue(m_data, key, s_none);
 }
 
 bool KestTreeNodeData::isDataExist(const std::wstring& key) const { return m_data.count(key) != 0; }
@@ -310,6 +306,23 @@ void KestTreeNodeData::sort(const Compare& compare)
 }
 
 bool KestTreeNodeData::operator<(const KestTreeNodeData& other) const { return identity() < other.identity(); }
+
+void KestTreeNodeData::storeValue(Store& store, const std::wstring& key, const olta::Any& value)
+{
+    // The value is copied before the entry is emptied: it may be the entry itself.
+    olta::Any copy(value);
+    store[key].swap(copy);
+}
+
+const olta::Any& KestTreeNodeData::storedValue(const Store& store, const std::wstring& key, olta::Any& none)
+{
+    const auto found = store.find(key);
+    if (found != store.end())
+        return found->second;
+    // Empty again, whatever a caller did to it since.
+    none.reset();
+    return none;
+}
 
 const KestTreeNodeData* KestTreeNodeData::findNode(const std::wstring& identity) const
 {

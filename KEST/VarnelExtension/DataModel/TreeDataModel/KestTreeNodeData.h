@@ -70,6 +70,11 @@ protected:
 private:
     friend class KestTreeModelData;
     class PathIndex;
+    using Store = std::map<std::wstring, olta::Any>;
+
+    // The keyed values of a node or of the model: `none` is the class's one empty value.
+    static void storeValue(Store& store, const std::wstring& key, const olta::Any& value);
+    static const olta::Any& storedValue(const Store& store, const std::wstring& key, olta::Any& none);
 
     // The searches of the model, from this node down.
     const KestTreeNodeData* findNode(const std::wstring& identity) const;
@@ -78,7 +83,7 @@ private:
     const PathIndex& pathIndex() const;
 
     std::wstring m_path;
-    std::map<std::wstring, olta::Any> m_data;
+    Store m_data;
     std::vector<olta::OwnerPtr<KestTreeNodeData>> m_children;
     KestTreeNodeData* m_parent = nullptr;
     // Keeps finding a child by its path from costing a walk of all children. Built when first needed.
