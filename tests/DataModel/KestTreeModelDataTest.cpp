@@ -27,6 +27,7 @@ using Owner = olta::OwnerPtr<KestTreeNodeData>;
 class KestTreeModelDataTest : public kest::test::SandboxTest {};
 
 std::wstring nameOf(const KestTreeNodeData* node) { return node ? node->name() : L"<none>"; }
+std::wstring identityOf(const KestTreeNodeData* node) { return node ? node->identity() : L"<none>"; }
 
 TEST_F(KestTreeModelDataTest, AModelWithoutARootFindsNothing)
 {
@@ -191,13 +192,13 @@ TEST_F(KestTreeModelDataTest, FindByPathLooksInEveryChildWhosePathBeginsItAsText
     ASSERT_TRUE(root->addSubNode(L"A", L""));
     ASSERT_TRUE(root->addSubNode(L"AB", L"direct"));
     ASSERT_TRUE(root->addSubNode(L"ABC", L""));
-    EXPECT_EQ(model.findByPath(L"R\\AB")->identity(), L"direct");
+    EXPECT_EQ(identityOf(model.findByPath(L"R\\AB")), L"direct");
 
     // A node made with that path itself, put among A's children by hand.
     KestTreeNodeData* a = root->children()[0].get();
     a->children().push_back(KestTreeNodeData::make(L"R\\AB", L"inside A"));
-    EXPECT_EQ(model.findByPath(L"R\\AB")->identity(), L"inside A");
-    EXPECT_EQ(model.findByPath(L"R\\ABC")->name(), L"ABC");
+    EXPECT_EQ(identityOf(model.findByPath(L"R\\AB")), L"inside A");
+    EXPECT_EQ(nameOf(model.findByPath(L"R\\ABC")), L"ABC");
 
     // The children's order decides, not the length of their paths.
     KestTreeModelData reversed;
@@ -205,17 +206,17 @@ TEST_F(KestTreeModelDataTest, FindByPathLooksInEveryChildWhosePathBeginsItAsText
     ASSERT_TRUE(other->addSubNode(L"AB", L"direct"));
     ASSERT_TRUE(other->addSubNode(L"A", L""));
     other->children()[1]->children().push_back(KestTreeNodeData::make(L"R\\AB", L"inside A"));
-    EXPECT_EQ(reversed.findByPath(L"R\\AB")->identity(), L"direct");
+    EXPECT_EQ(identityOf(reversed.findByPath(L"R\\AB")), L"direct");
     std::swap(other->children()[0], other->children()[1]);
-    EXPECT_EQ(reversed.findByPath(L"R\\AB")->identity(), L"inside A");
+    EXPECT_EQ(identityOf(reversed.findByPath(L"R\\AB")), L"inside A");
 
     // Without it, the search goes on to the next child that begins the path.
     a->children().clear();
-    EXPECT_EQ(model.findByPath(L"R\\AB")->identity(), L"direct");
+    EXPECT_EQ(identityOf(model.findByPath(L"R\\AB")), L"direct");
     // A child moved out leaves an empty entry, which the search passes by.
     Owner taken = std::move(root->children()[1]);
     EXPECT_EQ(model.findByPath(L"R\\AB"), nullptr);
-    EXPECT_EQ(model.findByPath(L"R\\ABC")->name(), L"ABC");
+    EXPECT_EQ(nameOf(model.findByPath(L"R\\ABC")), L"ABC");
     expectWarnings({});
 }
 
@@ -226,26 +227,45 @@ TEST_F(KestTreeModelDataTest, FindByPathFollowsChangesToTheChildren)
     KestRootNodeData* root = model.make(L"R", L"");
     for (int i = 0; i < 200; ++i)
         ASSERT_TRUE(root->addSubNode(L"n" + std::to_wstring(i), L""));
-    EXPECT_EQ(model.findByPath(L"R\\n150")->name(), L"n150");
+    EXPECT_EQ(nameOf(model.findByPath(L"R\\n150")), L"n150");
 
     root->deleteSubNode(L"n150");
     EXPECT_EQ(model.findByPath(L"R\\n150"), nullptr);
-    EXPECT_EQ(model.findByPath(L"R\\n151")->name(), L"n151");
+    EXPECT_EQ(nameOf(model.findByPath(L"R\\n151")), L"n151");
 
     // Sorting by name, last first, moves every child; each is still found where it is now.
     root->sort([](const Owner& a, const Owner& b) { return a->name() > b->name(); });
     for (int i : {0, 9, 99, 151, 199})
-        EXPECT_EQ(model.findByPath(L"R\\n" + std::to_wstring(i))->name(), L"n" + std::to_wstring(i)) << i;
+        EXPECT_EQ(nameOf(model.findByPath(L"R\\n" + std::to_wstring(i))), L"n" + std::to_wstring(i)) << i;
 
     std::swap(root->children().front(), root->children().back());
-    EXPECT_EQ(model.findByPath(L"R\\n0")->name(), L"n0");
-    EXPECT_EQ(model.findByPath(L"R\\n99")->name(), L"n99");
+    EXPECT_EQ(nameOf(model.findByPath(L"R\\n0")), L"n0");
+    EXPECT_EQ(nameOf(model.findByPath(L"R\\n99")), L"n99");
 
     root->children().erase(root->children().begin(), root->children().begin() + 100);
     root->children()[0] = KestTreeNodeData::make(L"R\\swapped", L"");
-    EXPECT_EQ(model.findByPath(L"R\\swapped")->name(), L"R\\swapped");
+    EXPECT_EQ(nameOf(model.findByPath(L"R\\swapped")), L"R\\swapped");
     ASSERT_TRUE(root->addSubNode(L"late", L""));
-    EXPECT_EQ(model.findByPath(L"R\\late")->name(), L"late");
+    EXPECT_EQ(nameOf(model.findByPath(L"R\\late")), L"late");
+}
+
+// Paths are looked up by a hash of their text; two paths of one hash are still two paths.
+TEST_F(KestTreeModelDataTest, PathsOfOneHashAreToldApart)
+{
+    // Under "P", these two names give paths whose hashes are equal (found by a search over the second
+    // name's units).
+    const std::wstring first{L'A', L'B'};
+    const std::wstring second{static_cast<wchar_t>(0xab000040u), static_cast<wchar_t>(0xad000391u)};
+    KestTreeModelData model;
+    KestRootNodeData* root = model.make(L"P", L"");
+    ASSERT_TRUE(root->addSubNode(first, L"first"));
+    EXPECT_EQ(model.findByPath(L"P\\" + second), nullptr);
+    EXPECT_TRUE(root->addSubNode(second, L"second"));
+    EXPECT_FALSE(root->addSubNode(first, L""));
+    EXPECT_FALSE(root->addSubNode(second, L""));
+    EXPECT_EQ(identityOf(model.findByPath(L"P\\" + first)), L"first");
+    EXPECT_EQ(identityOf(model.findByPath(L"P\\" + second)), L"second");
+    EXPECT_EQ(root->children().size(), 2u);
 }
 
 TEST_F(KestTreeModelDataTest, TheModelsOwnValuesHaveNoReservedKeys)

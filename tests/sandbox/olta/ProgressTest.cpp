@@ -126,12 +126,12 @@ TEST_F(OltaProgressTest, ANoticeSurvivesObserversThatActWhileTheyAreTold)
     Observer actor("actor", log);
     Observer last("last", log);
     Observer joining("joining", log);
-    // The actor, told first, takes one observer out, destroys another (without its leaving) and lets a
-    // newcomer join; the self-destroying observer ends itself while it is told.
+    // The actor, told first, takes one observer out, lets a newcomer join and destroys another (without its
+    // leaving); the self-destroying observer ends itself while it is told.
     actor.onChange = [&] {
         manager->DeleteObserver(leaving.get());
-        destroyed.reset();
         manager->AddObserver(&joining);
+        destroyed.reset();
     };
     selfDestroying->onChange = [&] { selfDestroying.reset(); };
     for (olta::IProgressObserver* observer : std::initializer_list<olta::IProgressObserver*>{
