@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,7 +93,6 @@ void BuildAndFindByPath(benchmark::State& state)
         model.reset();
         state.ResumeTiming();
     }
-    state.counters["k"] = count;
 }
 BENCHMARK(BuildAndFindByPath)
     ->Arg(sizes[0])
@@ -109,18 +109,23 @@ public:
     {
         ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" || run.error_occurred)
+            if (run.run_type != Run::RT_Aggregate || run.error_occurred)
                 continue;
-            const auto k = run.counters.find("k");
-            if (k == run.counters.end() || k->second.value <= 0)
+            // The size is the benchmark's argument, as its name gives it ("BuildAndFindByPath/100").
+            const int count = std::atoi(run.run_name.args.c_str());
+            if (count <= 0)
                 continue;
-            const int count = static_cast<int>(k->second.value + 0.5);
-            // The adjusted time is in the run's unit, microseconds.
-            perNode[count] = run.GetAdjustedRealTime() * 1e3 / count;
+            if (run.aggregate_name == "median") {
+                // The adjusted time is in the run's unit, microseconds.
+                perNode[count] = run.GetAdjustedRealTime() * 1e3 / count;
+            } else if (run.aggregate_name == "cv" && run.aggregate_unit == benchmark::kPercentage) {
+                spread[count] = run.real_accumulated_time * 100;
+            }
         }
     }
 
     std::map<int, double> perNode;  // nanoseconds
+    std::map<int, double> spread;   // coefficient of variation of the repetitions, in percent
 };
 
 } // namespace
@@ -137,7 +142,8 @@ int main(int argc, char** argv)
     PerNodeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto& [count, nanoseconds] : reporter.perNode)
-        std::printf("k = %5d: %.1f ns per node (add and look up; median)\n", count, nanoseconds);
+        std::printf("k = %5d: %.1f ns per node (add and look up; median, spread %.1f %%)\n", count, nanoseconds,
+                    reporter.spread[count]);
     const auto small = reporter.perNode.find(sizes[0]);
     const auto large = reporter.perNode.find(sizes[2]);
     if (small == reporter.perNode.end() || large == reporter.perNode.end() || small->second <= 0) {

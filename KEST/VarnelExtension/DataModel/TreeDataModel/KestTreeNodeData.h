@@ -45,6 +45,8 @@ public:
 
     KestTreeNodeData* parent();
     const KestTreeNodeData* parent() const;
+    // The writable children may be changed by the caller; the next search among them then reads them all
+    // once more.
     std::vector<olta::OwnerPtr<KestTreeNodeData>>& children();
     const std::vector<olta::OwnerPtr<KestTreeNodeData>>& children() const;
 
@@ -86,7 +88,8 @@ private:
     Store m_data;
     std::vector<olta::OwnerPtr<KestTreeNodeData>> m_children;
     KestTreeNodeData* m_parent = nullptr;
-    // Keeps finding a child by its path from costing a walk of all children. Built when first needed.
+    // Keeps finding a child by its path from costing a walk of all children. Built when first needed, by
+    // const searches too: like the whole model, a node is used from one thread at a time.
     mutable std::unique_ptr<PathIndex> m_pathIndex;
 };
 
