@@ -15,6 +15,7 @@
 #include <kest/Utility.h>
 #include <olta/DebugMessageMgr.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -79,6 +80,13 @@ QString captionOf(const Item& item)
     return item.m_info ? toQString(item.m_info->caption()) : QString();
 }
 
+// An entry of a board, or any button: its image when it has one, else its info's icon.
+QIcon iconOf(const Item& item)
+{
+    const auto* button = isItemOf(&item, ButtonEx::Type) ? static_cast<const ButtonEx*>(&item) : nullptr;
+    return iconOf(item, button ? button->image() : std::wstring());
+}
+
 // A property the style sheet selects on changed: the widget is polished again.
 void setStyleProperty(QWidget& widget, const char* name, const QVariant& value)
 {
@@ -107,11 +115,41 @@ void applyButtonSize(QWidget& widget, const ButtonAppearanceSetting* setting)
     }
 }
 
+// A widget of a Qt class that shows an item of a kind: it draws from the item while it is linked, under the
+// object name of its kind unless the item names it.
+template <class QtBase, class Shown>
+class WidgetOf : public QtBase, public ItemWidget {
+public:
+    WidgetOf(Shown* shown, QWidget* parent, const char* kindName)
+        : QtBase(parent), ItemWidget(shown), m_kindName(kindName) {}
+    QWidget* castQWidget() override { return this; }
+    void redraw() final
+    {
+        if (Shown* shown = this->shown()) {
+            showCommon(*this, m_kindName);
+            draw(*shown);
+        }
+    }
+
+protected:
+    Shown* shown() const { return static_cast<Shown*>(item()); }
+    virtual void draw(Shown& shown) = 0;
+
+private:
+    const char* m_kindName;
+};
+
+const TextAppearanceSetting* textStyleOf(const Item& item)
+{
+    const AppearanceSetting* setting = item.appearanceSetting();
+    return setting ? setting->textAppearanceSetting() : nullptr;
+}
+
 // ---- texts --------------------------------------------------------------------------------------------------
 
-class TextField : public QWidget, public ItemWidget {
+class TextField : public WidgetOf<QWidget, Text> {
 public:
-    TextField(Text* text, QWidget* parent) : QWidget(parent), ItemWidget(text)
+    TextField(Text* text, QWidget* parent) : WidgetOf(text, parent, "kest.Text")
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -128,32 +166,27 @@ public:
         QObject::connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& value) { edited(value); });
         redraw();
     }
-    QWidget* castQWidget() override { return this; }
 
-    void redraw() override
+protected:
+    void draw(Text& text) override
     {
-        auto* text = static_cast<Text*>(item());
-        if (!text)
-            return;
-        showCommon(*this, "kest.Text");
-        const QString value = toQString(text->text());
+        const QString value = toQString(text.text());
         if (m_edit->text() != value) {
             const QSignalBlocker blocker(m_edit);
             m_edit->setText(value);
         }
-        const QString error = toQString(text->error());
+        const QString error = toQString(text.error());
         setStyleProperty(*m_edit, "kestError", !error.isEmpty());
         m_error->setText(error);
         m_error->setVisible(!error.isEmpty());
-        const AppearanceSetting* setting = text->appearanceSetting();
-        if (setting && setting->textAppearanceSetting())
-            m_edit->setMinimumHeight(setting->textAppearanceSetting()->m_height);
+        if (const TextAppearanceSetting* style = textStyleOf(text))
+            m_edit->setMinimumHeight(style->m_height);
     }
 
 private:
     void edited(const QString& value)
     {
-        auto* text = static_cast<Text*>(item());
+        Text* text = shown();
         if (!text)
             return;
         text->setText(value.toStdWString(), false);
@@ -164,79 +197,69 @@ private:
     QLabel* m_error;
 };
 
-// The name of a row, or any text that only labels.
-class NameLabel : public QLabel, public ItemWidget {
+// The name of a row.
+class NameLabel : public WidgetOf<QLabel, Text> {
 public:
-    NameLabel(Text* text, QWidget* parent) : QLabel(parent), ItemWidget(text)
+    NameLabel(Text* text, QWidget* parent) : WidgetOf(text, parent, "kest.NameValuePair.name")
     {
         setProperty("kestRole", QStringLiteral("name"));
         redraw();
     }
-    QWidget* castQWidget() override { return this; }
 
-    void redraw() override
+protected:
+    void draw(Text& text) override
     {
-        auto* text = static_cast<Text*>(item());
-        if (!text)
-            return;
-        showCommon(*this, "kest.NameValuePair.name");
-        setText(toQString(text->text()));
-        const AppearanceSetting* setting = text->appearanceSetting();
-        if (setting && setting->textAppearanceSetting())
-            setMinimumWidth(setting->textAppearanceSetting()->m_nameWidth);
+        setText(toQString(text.text()));
+        if (const TextAppearanceSetting* style = textStyleOf(text))
+            setMinimumWidth(style->m_nameWidth);
     }
 };
 
 // Any item without a widget of its own kind shows its caption.
-class ItemLabel : public QLabel, public ItemWidget {
+class ItemLabel : public WidgetOf<QLabel, Item> {
 public:
-    ItemLabel(Item* shown, QWidget* parent) : QLabel(parent), ItemWidget(shown) { redraw(); }
-    QWidget* castQWidget() override { return this; }
+    ItemLabel(Item* shown, QWidget* parent) : WidgetOf(shown, parent, "kest.Item") { redraw(); }
 
-    void redraw() override
-    {
-        if (Item* shown = item()) {
-            showCommon(*this, "kest.Item");
-            setText(captionOf(*shown));
-        }
-    }
+protected:
+    void draw(Item& shown) override { setText(captionOf(shown)); }
 };
 
 // ---- buttons ------------------------------------------------------------------------------------------------
 
-class Button : public QPushButton, public ItemWidget {
+// What a button widget shows of its item.
+void showButton(QAbstractButton& widget, const ButtonEx& button)
+{
+    widget.setText(captionOf(button));
+    widget.setIcon(iconOf(button));
+}
+
+void tellClicked(Item* clicked)
+{
+    if (clicked)
+        tellHandler(clicked, [clicked](IItemEventHandler& handler) { handler.onClicked(clicked); });
+}
+
+class Button : public WidgetOf<QPushButton, ButtonEx> {
 public:
-    Button(ButtonEx* button, QWidget* parent) : QPushButton(parent), ItemWidget(button)
+    Button(ButtonEx* button, QWidget* parent) : WidgetOf(button, parent, "kest.PushButton")
     {
         setAutoDefault(false);
-        QObject::connect(this, &QPushButton::clicked, this, [this] { clickedByUser(); });
+        QObject::connect(this, &QPushButton::clicked, this, [this] { tellClicked(item()); });
         redraw();
     }
-    QWidget* castQWidget() override { return this; }
 
-    void redraw() override
+protected:
+    void draw(ButtonEx& button) override
     {
-        auto* button = static_cast<ButtonEx*>(item());
-        if (!button)
-            return;
-        showCommon(*this, "kest.PushButton");
-        setText(captionOf(*button));
-        setIcon(iconOf(*button, button->image()));
-        const AppearanceSetting* setting = button->appearanceSetting();
+        showButton(*this, button);
+        const AppearanceSetting* setting = button.appearanceSetting();
         const ButtonAppearanceSetting* style = setting ? setting->buttonAppearanceSetting() : nullptr;
         if (style) {
             const int extent = std::max(style->m_imageExtent, 1);
-            setIconSize(button->image().empty() ? QSize(style->m_iconWidth, style->m_iconHeight)
-                                                : QSize(extent, extent));
+            setIconSize(button.image().empty() ? QSize(style->m_iconWidth, style->m_iconHeight)
+                                               : QSize(extent, extent));
         }
         applyButtonSize(*this, style);
-    }
-
-private:
-    void clickedByUser()
-    {
-        if (Item* button = item())
-            tellHandler(button, [button](IItemEventHandler& handler) { handler.onClicked(button); });
     }
 };
 
@@ -253,76 +276,60 @@ void pickEntry(ToolButton& button, int index)
     });
 }
 
-class ComboBox : public QComboBox, public ItemWidget {
+class ComboBox : public WidgetOf<QComboBox, ComboBoxButton> {
 public:
-    ComboBox(ComboBoxButton* combo, QWidget* parent) : QComboBox(parent), ItemWidget(combo)
+    ComboBox(ComboBoxButton* combo, QWidget* parent) : WidgetOf(combo, parent, "kest.ComboBoxButton")
     {
         QObject::connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-            if (auto* button = static_cast<ToolButton*>(item()))
-                pickEntry(*button, index);
+            if (ComboBoxButton* picked = shown())
+                pickEntry(*picked, index);
         });
         redraw();
     }
-    QWidget* castQWidget() override { return this; }
 
-    void redraw() override
+protected:
+    void draw(ComboBoxButton& combo) override
     {
-        auto* combo = static_cast<ComboBoxButton*>(item());
-        if (!combo)
-            return;
-        showCommon(*this, "kest.ComboBoxButton");
         const QSignalBlocker blocker(this);
         clear();
-        const DropDownBoard* board = combo->dropDownBoard();
+        const DropDownBoard* board = combo.dropDownBoard();
         if (!board)
             return;
-        for (const olta::OwnerPtr<Item>& entry : board->rawContents()) {
-            const auto* button = isItemOf(entry.get(), ButtonEx::Type) ? static_cast<ButtonEx*>(entry.get()) : nullptr;
-            addItem(iconOf(*entry, button ? button->image() : std::wstring()), captionOf(*entry));
-        }
+        for (const olta::OwnerPtr<Item>& entry : board->rawContents())
+            addItem(iconOf(*entry), captionOf(*entry));
         setCurrentIndex(board->currentIndex());
     }
 };
 
-class ToolButtonWidget : public QToolButton, public ItemWidget {
+class ToolButtonWidget : public WidgetOf<QToolButton, ToolButton> {
 public:
-    ToolButtonWidget(ToolButton* button, QWidget* parent) : QToolButton(parent), ItemWidget(button)
+    ToolButtonWidget(ToolButton* button, QWidget* parent) : WidgetOf(button, parent, "kest.ToolButton")
     {
         m_menu = new QMenu(this);
         m_menu->setObjectName(QStringLiteral("kest.ToolButton.menu"));
         setMenu(m_menu);
         setPopupMode(QToolButton::MenuButtonPopup);
         setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        QObject::connect(this, &QToolButton::clicked, this, [this] {
-            if (Item* clicked = item())
-                tellHandler(clicked, [clicked](IItemEventHandler& handler) { handler.onClicked(clicked); });
-        });
+        QObject::connect(this, &QToolButton::clicked, this, [this] { tellClicked(item()); });
         redraw();
     }
-    QWidget* castQWidget() override { return this; }
 
-    void redraw() override
+protected:
+    void draw(ToolButton& button) override
     {
-        auto* button = static_cast<ToolButton*>(item());
-        if (!button)
-            return;
-        showCommon(*this, "kest.ToolButton");
-        setText(captionOf(*button));
-        setIcon(iconOf(*button, button->image()));
+        showButton(*this, button);
         m_menu->clear();
-        const DropDownBoard* board = button->dropDownBoard();
+        const DropDownBoard* board = button.dropDownBoard();
         if (!board)
             return;
         for (int index = 0; index < board->menuItemCount(); ++index) {
             const Item* entry = board->menuItem(index);
-            const auto* entryButton = isItemOf(entry, ButtonEx::Type) ? static_cast<const ButtonEx*>(entry) : nullptr;
-            QAction* action = m_menu->addAction(iconOf(*entry, entryButton ? entryButton->image() : std::wstring()),
-                                                captionOf(*entry));
+            QAction* action = m_menu->addAction(iconOf(*entry), captionOf(*entry));
             action->setCheckable(true);
             action->setChecked(index == board->currentIndex());
             QObject::connect(action, &QAction::triggered, this, [this, index] {
-                if (auto* shown = static_cast<ToolButton*>(item()))
-                    pickEntry(*shown, index);
+                if (ToolButton* picked = shown())
+                    pickEntry(*picked, index);
             });
         }
     }
@@ -333,10 +340,10 @@ private:
 
 // ---- containers ---------------------------------------------------------------------------------------------
 
-class Container : public QWidget, public ItemWidget {
+class Container : public WidgetOf<QWidget, Item> {
 public:
     Container(Item* container, QWidget* parent, Qt::Orientation orientation, const char* kindName, bool titled)
-        : QWidget(parent), ItemWidget(container), m_kindName(kindName)
+        : WidgetOf(container, parent, kindName)
     {
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
@@ -353,38 +360,32 @@ public:
         m_children->sync(container);
         redraw();
     }
-    QWidget* castQWidget() override { return this; }
 
-    void redraw() override
+protected:
+    void draw(Item& container) override
     {
-        Item* container = item();
-        if (!container)
-            return;
-        showCommon(*this, m_kindName);
         if (m_title)
-            m_title->setText(captionOf(*container));
-        if (const AppearanceSetting* setting = container->appearanceSetting())
+            m_title->setText(captionOf(container));
+        if (const AppearanceSetting* setting = container.appearanceSetting())
             m_layout->setSpacing(m_layout->direction() == QBoxLayout::LeftToRight ? setting->m_horizontalSpacing
                                                                                   : setting->m_verticalSpacing);
     }
-
-protected:
     void onItemContentsChanged() override { m_children->sync(item()); }
 
 private:
-    const char* m_kindName;
     QLabel* m_title = nullptr;
     QBoxLayout* m_layout;
     std::unique_ptr<ChildWidgets> m_children;
 };
 
 // A row: its name as a label, its value's widget and its description.
-class PairWidget : public QWidget, public ItemWidget {
+class PairWidget : public WidgetOf<QWidget, NameValuePair> {
 public:
-    PairWidget(NameValuePair* pair, QWidget* parent) : QWidget(parent), ItemWidget(pair)
+    PairWidget(NameValuePair* pair, QWidget* parent) : WidgetOf(pair, parent, "kest.NameValuePair")
     {
         m_layout = new QGridLayout(this);
         m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setVerticalSpacing(2);
         m_description = new QLabel(this);
         m_description->setObjectName(QStringLiteral("kest.NameValuePair.description"));
         m_description->setProperty("kestRole", QStringLiteral("description"));
@@ -392,26 +393,19 @@ public:
         onItemContentsChanged();
         redraw();
     }
-    QWidget* castQWidget() override { return this; }
-
-    void redraw() override
-    {
-        auto* pair = static_cast<NameValuePair*>(item());
-        if (!pair)
-            return;
-        showCommon(*this, "kest.NameValuePair");
-        m_description->setText(toQString(pair->description()));
-        m_description->setVisible(!pair->description().empty());
-        if (const AppearanceSetting* setting = pair->appearanceSetting()) {
-            m_layout->setHorizontalSpacing(setting->m_horizontalSpacing);
-            m_layout->setVerticalSpacing(2);
-        }
-    }
 
 protected:
+    void draw(NameValuePair& pair) override
+    {
+        m_description->setText(toQString(pair.description()));
+        m_description->setVisible(!pair.description().empty());
+        if (const AppearanceSetting* setting = pair.appearanceSetting())
+            m_layout->setHorizontalSpacing(setting->m_horizontalSpacing);
+    }
+
     void onItemContentsChanged() override
     {
-        auto* pair = static_cast<NameValuePair*>(item());
+        NameValuePair* pair = shown();
         if (!pair)
             return;
         keep(m_name, pair->name(), [this](Item* name) { return new NameLabel(static_cast<Text*>(name), this); });

@@ -80,28 +80,32 @@ int modalDepth()
     return detail::controlsState().modalDepth;
 }
 
-void setMessageBoardDriver(MessageBoardDriver driver)
+namespace {
+
+// A driver for one kind of modal window; the other kind is left to close without an answer.
+template <class Window, class Driver>
+void setDriverOf(Window* ModalWindow::*kind, Driver driver)
 {
     if (!driver) {
         setModalDriver(nullptr);
         return;
     }
-    setModalDriver([driver = std::move(driver)](ModalWindow& window) {
-        if (window.messageBoard)
-            driver(*window.messageBoard);
+    setModalDriver([kind, driver = std::move(driver)](ModalWindow& window) {
+        if (Window* shown = window.*kind)
+            driver(*shown);
     });
+}
+
+} // namespace
+
+void setMessageBoardDriver(MessageBoardDriver driver)
+{
+    setDriverOf(&ModalWindow::messageBoard, std::move(driver));
 }
 
 void setPalletDriver(PalletDriver driver)
 {
-    if (!driver) {
-        setModalDriver(nullptr);
-        return;
-    }
-    setModalDriver([driver = std::move(driver)](ModalWindow& window) {
-        if (window.pallet)
-            driver(*window.pallet);
-    });
+    setDriverOf(&ModalWindow::pallet, std::move(driver));
 }
 
 } // namespace kest::sandbox

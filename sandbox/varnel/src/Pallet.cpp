@@ -227,6 +227,8 @@ void clearButtons(QHBoxLayout* row)
             continue;
         row->removeWidget(widget);
         widget->hide();
+        // Nobody finds it by its name while it waits to go.
+        widget->setObjectName(QString());
         widget->deleteLater();
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the user does to the items of a tree, told to the handler of the tree's root (RootItem::setEventHandler).
-// Every operation does nothing unless overridden.
+// Every operation does nothing unless overridden. Three names are overloaded (onClicked, onCurrentIndexChanged,
+// onTextChanged): a handler that overrides one of a name's forms brings the others in with a using-declaration
+// (`using IItemEventHandler::onClicked;`), which keeps them callable and -Woverloaded-virtual quiet.
 #include <olta/WeakReferenceable.h>
 
 #include <string>
