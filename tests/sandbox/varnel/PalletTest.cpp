@@ -3,11 +3,17 @@
 #include <kest/BaseUtil.h>
 #include <kest/Color.h>
 #include <kest/MessageBoard.h>
+#include <kest/NameValuePairs.h>
 #include <kest/Pallet.h>
+#include <kest/QtToolbar.h>
+#include <kest/Text.h>
+#include <kest/Toolbar.h>
 #include <kest/sandbox/Displays.h>
+#include <kest/sandbox/Items.h>
 #include <kest/sandbox/Modal.h>
 #include <kest/sandbox/Pallets.h>
 #include <kest/sandbox/Tools.h>
+#include <olta/UniqueString.h>
 #include <olta/sandbox/Control.h>
 
 #include "SandboxTest.h"
@@ -487,6 +493,38 @@ TEST_F(PalletTest, OneStyleSheetServesEveryPalletOfATheme)
     sandbox::setCurrentTheme(0);
     pallet->show(false);
     EXPECT_NE(pallet->qtWidget()->styleSheet(), dark);
+}
+
+TEST_F(PalletTest, ADriverFillsInAFormShownAsTheContentAndSubmitsIt)
+{
+    struct Case {
+        const char* what;
+        bool formGoesFirst;  // the form's items are destroyed before the pallet that shows them
+    };
+    for (const Case& c : {Case{"pallet first", false}, Case{"form first", true}}) {
+        SCOPED_TRACE(c.what);
+        auto form = std::make_unique<Toolbar>(olta::UniqueString::Find("PalletTest.form"));
+        Text* name = appendChildItem<NameValuePairs>(form.get())->addItem<Text>(Info(L"名称"));
+        pallet->setQtContent(new QtToolbar(form.get(), Direction::Vertical), true);
+        std::wstring submitted;
+        handler.onFooter = [&](Pallet&) {
+            submitted = name->m_info->caption();
+            return true;
+        };
+        runModal([&](Pallet& shown) {
+            EXPECT_TRUE(sandbox::typeText(name, L"办公楼"));
+            sandbox::pressPalletFooterButton(shown, 0);
+        });
+        EXPECT_EQ(submitted, L"办公楼");
+        if (c.formGoesFirst) {
+            form.reset();
+            pallet = std::make_unique<Pallet>(false);
+        } else {
+            pallet->hide(true);
+            form.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
