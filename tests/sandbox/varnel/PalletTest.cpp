@@ -158,6 +158,10 @@ TEST_F(PalletTest, AHeaderClickTellsTheHandlerWhichClosesThePalletIfItWants)
     EXPECT_TRUE(openAfterClick);
     EXPECT_FALSE(pallet->isVisible());
     EXPECT_EQ(handler.log, std::vector<std::wstring>{L"header 0"}) << "closing it asked nobody";
+
+    // Without a handler a header button closes the pallet.
+    pallet->setEventHander(nullptr);
+    EXPECT_EQ(runModal([](Pallet& shown) { sandbox::pressPalletHeaderButton(shown, 0); }), PalletEnd::Closed);
 }
 
 TEST_F(PalletTest, AnExternalCloseOrEscapeWithoutAHandlerAsksNobody)
