@@ -1,6 +1,7 @@
 #include <kest/sandbox/Control.h>
 #include <kest/sandbox/Tools.h>
 
+#include "ControlsState.h"
 #include "SandboxState.h"
 
 #include <kest/AppearanceSetting.h>
@@ -77,6 +78,7 @@ void reset()
     AppearanceSetting::setFontFamilyId(-1);
     resetTools();
     resetDisplays();
+    detail::resetControls();
 }
 
 } // namespace kest::sandbox

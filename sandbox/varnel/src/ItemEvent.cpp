@@ -16,25 +16,6 @@ std::vector<ItemEvent*>& dispatching()
 
 } // namespace
 
-Item::Item(const olta::UniqueString* key) : m_key(key) {}
-
-Item::Item(Item* parent) : m_parent(parent) {}
-
-Item::~Item() = default;
-
-Item* Item::root()
-{
-    Item* item = this;
-    while (item->m_parent)
-        item = item->m_parent;
-    return item;
-}
-
-const Item* Item::root() const
-{
-    return const_cast<Item*>(this)->root();
-}
-
 ItemEvent* ItemEvent::current()
 {
     const auto& events = dispatching();

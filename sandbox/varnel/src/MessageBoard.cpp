@@ -1,18 +1,15 @@
 #include <kest/MessageBoard.h>
 
+#include "ModalLoop.h"
 #include "ToolsState.h"
-
-#include <olta/DebugMessageMgr.h>
 
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kest {
@@ -30,13 +27,6 @@ QPushButton {
 QPushButton:hover { border-color: #4c8bf5; }
 QPushButton[objectName="kest.MessageBoard.close"] { min-width: 0px; padding: 0px 6px; border: none; }
 )";
-
-// Nobody can press a button on these platforms, so a board without a driver would wait for ever.
-bool unattended()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
 
 std::vector<std::wstring> buttonsOfSet(int buttonSet)
 {
@@ -145,23 +135,8 @@ int MessageBoard::popup(int width, int height, int placement)
         dialog.move(parent->geometry().center() - dialog.rect().center());
 
     m_window->dialog = &dialog;
-    sandbox::MessageBoardDriver driver = sandbox::detail::toolsState().messageBoardDriver;
-    if (driver) {
-        records[record].driven = true;
-        QTimer::singleShot(0, &dialog, [this, &dialog, driver] {
-            driver(*this);
-            if (dialog.isVisible())
-                dialog.reject();
-        });
-        dialog.exec();
-    } else if (unattended()) {
-        olta::DebugMessageMgr::ShowDebugWarn(__FILE__, __LINE__, "kest::MessageBoard::popup",
-                                             L"No one can answer the message board \"" + m_title +
-                                                 L"\": it closed at once",
-                                             L"Varnel", L"2026-12-27");
-    } else {
-        dialog.exec();
-    }
+    records[record].driven = sandbox::detail::hasModalDriver();
+    sandbox::detail::runModal(dialog, this, nullptr, "kest::MessageBoard::popup", L"message board \"" + m_title + L"\"");
     m_window->dialog = nullptr;
     auto& after = sandbox::detail::toolsState().messageBoards;
     if (record < after.size())

@@ -1,5 +1,6 @@
 #include "SandboxState.h"
 
+#include <kest/Announcement.h>
 #include <kest/Displays.h>
 #include <kest/DynamicPanel.h>
 #include <kest/EventArgs.h>
@@ -150,6 +151,15 @@ std::wstring summarizeAtSend(INotificationCenterEventArgs& args)
         summary.field(L"type", static_cast<int>(manager->type()));
         if (const IDisplayManager* subject = manager->displayManager())
             summary.field(L"showingAll", subject->onIsShowingAll());
+        return summary.text();
+    }
+    if (auto* notice = as<AnnouncementEventArgs>(args)) {
+        Summary summary;
+        if (const Announcement* announcement = notice->announcement())
+            summary.field(L"degree", announcement->degree())
+                .field(L"caption", announcement->info().caption())
+                .field(L"tooltip", announcement->info().tooltip())
+                .field(L"icon", announcement->info().iconPath());
         return summary.text();
     }
     if (auto* preferences = as<PreferencesChangedEventArgs>(args)) {

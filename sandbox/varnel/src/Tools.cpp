@@ -54,11 +54,6 @@ int hotkeyPromptResets()
     return detail::toolsState().hotkeyPromptResets;
 }
 
-void setMessageBoardDriver(MessageBoardDriver driver)
-{
-    detail::toolsState().messageBoardDriver = std::move(driver);
-}
-
 namespace {
 
 bool clickBoardButton(MessageBoard& board, const QString& objectName)
@@ -123,7 +118,6 @@ void resetTools()
     state.messageBoards.clear();
     state.okCancelButtonCalls.clear();
     state.hotkeyPromptResets = 0;
-    state.messageBoardDriver = nullptr;
     std::fill(std::begin(state.absent), std::end(state.absent), false);
     for (ToolDefinition* tool : ToolDefinitionManager::get()->toolDefinitions()) {
         if (auto* button = static_cast<ButtonToolDefinition*>(tool->QueryObject(ButtonToolDefinition::ClassType())))

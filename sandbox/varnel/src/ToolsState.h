@@ -12,7 +12,6 @@ struct ToolsState {
     std::vector<MessageBoardRecord> messageBoards;
     std::vector<std::wstring> okCancelButtonCalls;
     int hotkeyPromptResets = 0;
-    MessageBoardDriver messageBoardDriver;
     bool absent[5] = {false, false, false, false, false};
 };
 

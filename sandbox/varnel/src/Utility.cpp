@@ -5,6 +5,11 @@
 
 #include <kest/ToolDefinition.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QPixmap>
+#include <QString>
+
 #include <algorithm>
 
 namespace kest {
@@ -24,6 +29,25 @@ void Utility::refreshStatus()
 void Utility::setExecutingCommand(const std::wstring& commandId, bool executing, const olta::UniqueString* location)
 {
     sandbox::detail::toolsState().executingMarks.push_back({commandId, executing, location});
+}
+
+std::wstring Utility::convertPixmapToWString(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    pixmap.save(&buffer, "PNG");
+    return QString::fromLatin1(png.toBase64()).toStdWString();
+}
+
+QPixmap Utility::convertWStringToPixmap(const std::wstring& image)
+{
+    QPixmap pixmap;
+    if (!image.empty())
+        pixmap.loadFromData(QByteArray::fromBase64(QString::fromStdWString(image).toLatin1()), "PNG");
+    return pixmap;
 }
 
 } // namespace kest

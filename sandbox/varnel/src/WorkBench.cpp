@@ -2,6 +2,7 @@
 
 #include "SandboxState.h"
 
+#include <kest/BottomToolbar.h>
 #include <kest/DynamicPanel.h>
 #include <kest/EventArgs.h>
 #include <kest/GraphicsCanvas.h>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QStringList>
 #include <QVariant>
 #include <QVBoxLayout>
@@ -183,6 +185,8 @@ WorkBench::WorkBench() : m_widgets(std::make_unique<Widgets>()), m_panels(std::m
     stages->addWidget(workArea);
     stages->addWidget(makeNotePage("kest.ClosingPage", L"正在关闭…"));
     window->setCentralWidget(stages);
+    m_bottomToolbar = std::make_unique<BottomToolbar>(this);
+    window->setStatusBar(static_cast<QStatusBar*>(m_bottomToolbar->qtWidget()));
     window->installEventFilter(new DesktopCloseRequest(window));
 
     liveWorkBenches().push_back(this);
@@ -197,6 +201,7 @@ WorkBench::~WorkBench()
     m_welcomePanel.reset();
     m_mainToolbar.reset();
     m_canvas.reset();
+    m_bottomToolbar.reset();
     delete m_widgets->window.data();
 }
 

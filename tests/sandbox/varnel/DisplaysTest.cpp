@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,21 +142,33 @@ TEST_F(DisplaysTest, TheThemeIsDarkAfterResetAndAChangeOfItIsAnnounced)
     EXPECT_EQ(BaseUtil::currentTheme(), 1);
 }
 
-TEST_F(DisplaysTest, PaletteColoursDependOnTheThemeAndFadeWhenDisabled)
+TEST_F(DisplaysTest, EveryCodeHasAColourOfItsOwnInEachThemeAndAHalfTransparentDisabledOne)
 {
-    for (int code : {0, 4, 8, 10, 13, 21, 22}) {
-        SCOPED_TRACE(code);
-        sandbox::setCurrentTheme(1);
-        const Color dark = Color::fromCode(code);
-        const Color darkDisabled = Color::fromCode(code, true);
-        sandbox::setCurrentTheme(0);
-        const Color light = Color::fromCode(code);
-        EXPECT_NE(dark, light);
-        EXPECT_EQ(dark.alpha(), 255);
-        EXPECT_EQ(light, Color::fromCode(code, false));
-        if (code != 4) {
-            EXPECT_NE(darkDisabled, dark);
+    std::vector<Color> dark;
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        sandbox::setCurrentTheme(theme);
+        std::set<std::string> names;
+        for (int code = 0; code < Color::paletteSize(); ++code) {
+            SCOPED_TRACE(code);
+            const Color colour = Color::fromCode(code);
+            const Color disabled = Color::fromCode(code, true);
+            EXPECT_EQ(colour.alpha(), 255);
+            EXPECT_EQ(disabled, Color(colour.red(), colour.green(), colour.blue(), 0x80));
+            EXPECT_EQ(Color::fromCode(code, false), colour);
+            for (const Color& each : {colour, disabled}) {
+                QColor parsed;
+                parsed.setNamedColor(QString::fromStdString(each.hex(true)));
+                ASSERT_TRUE(parsed.isValid());
+                EXPECT_EQ(parsed, QColor(each.red(), each.green(), each.blue(), each.alpha()));
+                names.insert(each.hex(true));
+            }
+            if (theme == 1)
+                dark.push_back(colour);
+            else
+                EXPECT_NE(colour, dark[static_cast<std::size_t>(code)]) << "the themes differ";
         }
+        EXPECT_EQ(names.size(), 2u * Color::paletteSize()) << "no two codes or flags share a colour";
     }
     // The text colour reads against the background in both themes.
     for (int theme : {0, 1}) {

@@ -11,9 +11,9 @@ public:
     constexpr Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 255)
         : m_red(red), m_green(green), m_blue(blue), m_alpha(alpha) {}
 
-    // The palette colour of a code under the current theme (BaseUtil::currentTheme()); a disabled colour is
-    // the same colour faded half-way towards the theme's background. Codes outside the palette give
-    // transparent black.
+    // The palette colour of a code under the current theme (BaseUtil::currentTheme()): every code has a
+    // colour of its own in each theme, and its disabled colour is that colour half transparent, so that it
+    // shows faded over what lies beneath it. Codes outside the palette give transparent black.
     //  0 text                 1 secondary text      2 disabled text       3 highlighted text
     //  4 window background    5 panel background    6 title-bar background 7 canvas background
     //  8 button background    9 button pressed      10 control background  11 control disabled

@@ -1,34 +1,8 @@
 #pragma once
-// Items are the framework's trees of toolbar entries; an item event is the user's action on one of them,
-// current while the framework dispatches it to the handlers.
-
-namespace olta {
-class UniqueString;
-}
+// An item event is the user's action on an item, current while the framework dispatches it to the handlers.
+#include <kest/Item.h>
 
 namespace kest {
-
-class Item {
-public:
-    // A root item (a toolbar), keyed by the interned name it was created with.
-    explicit Item(const olta::UniqueString* key);
-    // An entry of a parent item, which must outlive it.
-    explicit Item(Item* parent);
-    virtual ~Item();
-    Item(const Item&) = delete;
-    Item& operator=(const Item&) = delete;
-
-    Item* parent() const { return m_parent; }
-    // The topmost item of the tree (the item itself for a root).
-    Item* root();
-    const Item* root() const;
-    // The key the item was created with; null for an entry.
-    const olta::UniqueString* key() const { return m_key; }
-
-private:
-    Item* m_parent = nullptr;
-    const olta::UniqueString* m_key = nullptr;
-};
 
 class ItemEvent {
 public:

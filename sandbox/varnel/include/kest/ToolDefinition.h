@@ -2,6 +2,8 @@
 // Tools: what a toolbar button or drop-down menu does, registered by the id of the command it stands for.
 // The framework places a tool wherever its configuration names the id, and calls its handlers on clicks and
 // in every refresh pass.
+#include <kest/Info.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,24 +11,6 @@
 class QAbstractButton;
 
 namespace kest {
-
-// What a control shows: caption, tooltip and icon path.
-class Info {
-public:
-    Info() = default;
-    Info(std::wstring caption, std::wstring tooltip, std::wstring iconPath)
-        : m_caption(std::move(caption)), m_tooltip(std::move(tooltip)), m_iconPath(std::move(iconPath)) {}
-
-    const std::wstring& caption() const { return m_caption; }
-    const std::wstring& tooltip() const { return m_tooltip; }
-    const std::wstring& iconPath() const { return m_iconPath; }
-    bool isEmpty() const { return m_caption.empty() && m_tooltip.empty() && m_iconPath.empty(); }
-
-private:
-    std::wstring m_caption;
-    std::wstring m_tooltip;
-    std::wstring m_iconPath;
-};
 
 // What every input handler shares. The journal flag says whether the framework wants the handler to
 // record the user's input in the journal; it is set unless the framework (or a test) clears it.

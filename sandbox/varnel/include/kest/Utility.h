@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+class QPixmap;
+
 namespace olta {
 class UniqueString;
 }
@@ -15,6 +17,11 @@ public:
     // came from (null when unknown).
     static void setExecutingCommand(const std::wstring& commandId, bool executing,
                                     const olta::UniqueString* location);
+
+    // The form in which items take images: a PNG as base-64 text. A null pixmap gives an empty text.
+    static std::wstring convertPixmapToWString(const QPixmap& pixmap);
+    // Back to the picture; a null pixmap for a text that is not such an image.
+    static QPixmap convertWStringToPixmap(const std::wstring& image);
 };
 
 } // namespace kest

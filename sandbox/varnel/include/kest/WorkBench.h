@@ -17,6 +17,7 @@ enum class EWorkStage : std::uint8_t { Invalid = 0, Startup = 1, Welcome = 2, Wo
 class WorkBench;
 class MainToolbar;
 class GraphicsCanvas;
+class BottomToolbar;
 
 // The welcome page's two buttons; a click sends WelcomePanelEventArgs with the button's payload on channel 1.
 class WelcomePanel {
@@ -116,6 +117,8 @@ public:
     MainToolbar* mainToolbar() const { return m_mainToolbar.get(); }
     // The main child of the work area.
     GraphicsCanvas* graphicsCanvas() const { return m_canvas.get(); }
+    // At the foot of the window on every page.
+    BottomToolbar* bottomToolbar() const { return m_bottomToolbar.get(); }
     // The page of stage 3. Its QVBoxLayout holds the canvas; a view tab bar goes above it, at index 0.
     QWidget* workArea() const;
 
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<MainTitleBar> m_titleBar;
     std::unique_ptr<MainToolbar> m_mainToolbar;
     std::unique_ptr<GraphicsCanvas> m_canvas;
+    std::unique_ptr<BottomToolbar> m_bottomToolbar;
     bool m_initialized = false;
     std::wstring m_configurationsDirectory;
     std::vector<std::wstring> m_titleBarFiles;

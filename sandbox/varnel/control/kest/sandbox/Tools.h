@@ -47,9 +47,11 @@ const std::vector<std::wstring>& okCancelButtonCalls();
 int hotkeyPromptResets();
 
 // ---- modal driver ---------------------------------------------------------------------------------------
-// Called inside a shown board's own event loop; it reads the board and answers it with the helpers below.
-// A board that the driver leaves open is closed without an answer. Without a driver, on a platform where
-// nobody can answer (offscreen, minimal), a board writes a warning and closes at once without an answer.
+// Installs the one modal driver (<kest/sandbox/Modal.h>) for message boards: it is called inside a shown
+// board's own event loop, reads the board and answers it with the helpers below; pallets shown meanwhile are
+// closed without an answer. A board that the driver leaves open is closed without an answer. Without a
+// driver, on a platform where nobody can answer (offscreen, minimal), a board writes a warning and closes at
+// once without an answer.
 using MessageBoardDriver = std::function<void(MessageBoard& board)>;
 void setMessageBoardDriver(MessageBoardDriver driver);
 // Click the board's real button of that index, or its header's close button.

@@ -1,0 +1,43 @@
+#pragma once
+// Buttons of the item trees: what they show (an Info and an optional image) and a click that the tree's
+// handler hears (onClicked). ButtonEx::make builds a button of a given kind; a drop-down board's entries are
+// MenuItems.
+#include <kest/Item.h>
+
+#include <string>
+
+namespace kest {
+
+class ButtonEx : public Item {
+public:
+    static constexpr std::uint8_t Type = 1;
+
+    explicit ButtonEx(Item* parent);
+    bool onIsA(std::uint8_t type) const override;
+
+    // A button of that kind under the parent: ButtonEx, MenuItem (2, an entry of a drop-down board),
+    // PushButton, ToolButton or ComboBoxButton; empty for any other kind.
+    static olta::OwnerPtr<ButtonEx> make(std::uint8_t kind, Item* parent);
+
+    // What the button shows: the info alone, or with an image (Utility::convertPixmapToWString's form).
+    void assignInfo(const Info& info);
+    void assignInfo(const Info& info, const std::wstring& image);
+    const std::wstring& image() const { return m_image; }
+
+protected:
+    ButtonEx(Item* parent, std::uint8_t type);
+
+private:
+    std::wstring m_image;
+};
+
+// An entry of a drop-down board.
+class MenuItem : public ButtonEx {
+public:
+    static constexpr std::uint8_t Type = 2;
+
+    explicit MenuItem(Item* parent);
+    bool onIsA(std::uint8_t type) const override;
+};
+
+} // namespace kest
