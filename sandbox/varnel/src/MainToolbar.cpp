@@ -88,20 +88,20 @@ struct MainToolbar::Widgets {
     QPointer<QWidget> commonTools;
     std::vector<std::pair<std::wstring, QPointer<QWidget>>> workspaceTools;  // in the order first used
     // The row of a workspace's own tools, made on first use; an empty name gives the tools of every workspace.
-    QWidget* toolRow(const std::wstring& workspace, const std::wstring& selected)
+    QWidget* toolRow(const std::wstring& name, const std::wstring& selected)
     {
-        if (workspace.empty())
+        if (name.empty())
             return commonTools;
-        for (const auto& [name, row] : workspaceTools) {
-            if (name == workspace)
+        for (const auto& [known, row] : workspaceTools) {
+            if (known == name)
                 return row;
         }
         if (!tools)
             return nullptr;
-        QWidget* row = makeToolRow(tools, QStringLiteral("kest.MainToolbar.tools.") + QString::fromStdWString(workspace));
-        row->setVisible(workspace == selected);
+        QWidget* row = makeToolRow(tools, QStringLiteral("kest.MainToolbar.tools.") + QString::fromStdWString(name));
+        row->setVisible(name == selected);
         tools->layout()->addWidget(row);
-        workspaceTools.emplace_back(workspace, row);
+        workspaceTools.emplace_back(name, row);
         return row;
     }
     Item root{olta::UniqueString::Find("MainToolbar")};
