@@ -4,6 +4,8 @@
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/sandbox/Control.h>
 
+#include <kest/MessageBoard.h>
+
 #include <QCoreApplication>
 
 #include <iostream>
@@ -11,6 +13,23 @@
 namespace host {
 
 namespace {
+
+// The editor asks before a modified project closes; it cannot save here, so the choice is to close or not.
+class AskBeforeClosingModified final : public olta::IUiDocumentCloseHandler {
+public:
+    bool IsConcerned(const olta::IUiDocument* uiDocument) const override
+    {
+        const olta::IDocument* document = uiDocument ? uiDocument->GetDocument() : nullptr;
+        return document && document->IsModified();
+    }
+    bool AllowsClose(const olta::IUiDocument* uiDocument) override
+    {
+        const std::wstring name = uiDocument->GetDocument()->GetName();
+        return kest::ShowMessageBoard(L"“" + name + L"”已修改，关闭后修改将丢失。仍要关闭吗？", L"关闭项目", true, 4) ==
+               kest::eIDYES;
+    }
+    bool ContinueAsking() const override { return false; }
+};
 
 // A document with a plan, an elevation and a 3D view, all three opened; the plan is left active.
 void openSampleProject(const std::wstring& kind)
@@ -32,6 +51,8 @@ void openSampleProject(const std::wstring& kind)
 
 void registerProjectCommands()
 {
+    static AskBeforeClosingModified s_askBeforeClosing;
+    olta::sandbox::addCloseHandler(&s_askBeforeClosing);
     olta::sandbox::registerCommand(L"zvNewProjectCmd", [](const olta::CommandParameters& parameters) {
         const auto what = parameters.find(L"NewWhat");
         openSampleProject(what == parameters.end() ? std::wstring() : what->second.AsString());

@@ -2,14 +2,26 @@
 
 #include "KestMainWindow.h"
 
+#include <kest/MessageBoard.h>
 #include <kest/WorkBench.h>
 #include <kest/sandbox/Displays.h>
+#include <kest/sandbox/Tools.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QMainWindow>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QTabBar>
+#include <QWindow>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -29,26 +41,90 @@ QMainWindow* benchWindow()
     return bench ? bench->qtWidget() : nullptr;
 }
 
-bool click(const char* objectName)
+template <class T>
+T* find(QWidget* parent, const char* objectName)
 {
-    QMainWindow* window = benchWindow();
-    auto* button = window ? window->findChild<QAbstractButton*>(QString::fromLatin1(objectName)) : nullptr;
-    if (!button) {
-        std::fprintf(stderr, "tour: no button %s\n", objectName);
+    T* child = parent ? parent->findChild<T*>(QString::fromLatin1(objectName)) : nullptr;
+    if (!child)
+        std::fprintf(stderr, "tour: no %s\n", objectName);
+    return child;
+}
+
+// A press and a release at the point, as the mouse gives them. The pointer goes there first, so that what
+// looks at where it is (the window system, on a real display) sees it there too.
+void clickAt(QWidget* widget, const QPoint& point)
+{
+    const QPoint global = widget->mapToGlobal(point);
+    QCursor::setPos(global);
+    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    const QPointer<QWidget> alive(widget);
+    QApplication::sendEvent(widget, &press);
+    if (!alive)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+bool click(QWidget* parent, const char* objectName)
+{
+    auto* button = find<QAbstractButton>(parent, objectName);
+    if (!button)
+        return false;
+    if (!button->isVisible() || !button->isEnabled()) {
+        std::fprintf(stderr, "tour: %s cannot be clicked\n", objectName);
         return false;
     }
-    button->click();
+    clickAt(button, button->rect().center());
     return true;
 }
 
-bool save(const QString& directory, const char* picture)
+bool click(const char* objectName)
+{
+    return click(benchWindow(), objectName);
+}
+
+bool chooseWorkspaceTab(int index)
+{
+    auto* tabs = find<QTabBar>(benchWindow(), "kest.MainTitleBar.workspaceTabs");
+    if (!tabs || index >= tabs->count())
+        return false;
+    clickAt(tabs, tabs->tabRect(index).center());
+    return true;
+}
+
+// Until the condition holds, or a few seconds went by on a slow display.
+bool waitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(5000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// The window as it looks, with a dialog shown over it drawn where it lies.
+QPixmap pictureOf(QMainWindow* window, QWidget* over)
+{
+    QPixmap picture = window->grab();
+    if (over && over->isVisible()) {
+        QPainter painter(&picture);
+        painter.drawPixmap(window->mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->grab());
+    }
+    return picture;
+}
+
+bool save(const QString& directory, const char* picture, QWidget* over = nullptr)
 {
     QMainWindow* window = benchWindow();
     if (!window)
         return false;
-    QCoreApplication::processEvents();
+    // Widgets shown or hidden by the step lay out their parents one level a pass.
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
     const QString path = QDir(directory).filePath(QString::fromLatin1(picture));
-    if (!window->grab().save(path)) {
+    if (!pictureOf(window, over).save(path)) {
         std::fprintf(stderr, "tour: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -56,17 +132,46 @@ bool save(const QString& directory, const char* picture)
     return true;
 }
 
-// The user closes the project's views one by one with their tabs' close buttons.
-bool closeEveryViewTab()
+// The user opens the preference dialog with its tool, picks the light theme and closes the dialog.
+bool chooseLightTheme()
 {
-    while (!kest::sandbox::viewTabs().empty()) {
-        if (!kest::sandbox::clickViewTabCloseButton(0)) {
-            std::fprintf(stderr, "tour: cannot close the first view tab\n");
-            return false;
-        }
+    if (!click("kest.MainToolbar.tool.Family_KestPreferenceSettingCommand"))
+        return false;
+    kest::WorkBench* bench = kest::KestMainWindow::workBench();
+    QWidget* dialog = bench ? bench->preferenceSettingDialog() : nullptr;
+    auto* theme = find<QComboBox>(dialog, "kest.PreferenceSettingDialog.theme");
+    const int light = theme ? theme->findText(QString::fromStdWString(L"浅色")) : -1;
+    if (light < 0)
+        return false;
+    theme->setCurrentIndex(light);
+    return click(dialog, "kest.PreferenceSettingDialog.close");
+}
+
+// The user closes the project's views one by one with their tabs' close buttons; the last one closes the
+// modified project, which asks first. The board is pictured and answered with the mouse.
+bool closeEveryViewTab(const QString& directory, const char* questionPicture)
+{
+    bool asked = false;
+    bool answered = false;
+    kest::sandbox::setMessageBoardDriver([&](kest::MessageBoard& board) {
+        asked = true;
+        QDialog* dialog = board.qtWidget();
+        // A person answers what is shown.
+        if (!dialog || !waitFor([dialog] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); }))
+            return;
+        answered = save(directory, questionPicture, dialog) && click(dialog, "kest.MessageBoard.button0");
+    });
+    bool closed = true;
+    while (closed && !kest::sandbox::viewTabs().empty()) {
+        closed = kest::sandbox::clickViewTabCloseButton(0);
         QCoreApplication::processEvents();
     }
-    return true;
+    kest::sandbox::setMessageBoardDriver({});
+    if (!closed)
+        std::fprintf(stderr, "tour: cannot close the first view tab\n");
+    else if (!asked || !answered)
+        std::fprintf(stderr, "tour: the modified project did not ask before it closed\n");
+    return closed && asked && answered;
 }
 
 } // namespace
@@ -80,16 +185,19 @@ int runTour(const QString& directory)
     const std::vector<Step> steps = {
         {"01-welcome.png", [] { return true; }},
         {"02-new-project.png", [] { return click("kest.WelcomePanel.newDocument"); }},
-        // The sample edit mode's tool: its prompt with OK and Cancel on the canvas.
-        {"03-edit-mode.png", [] { return click("kest.MainToolbar.tool.HostSampleEditModeCmd"); }},
-        // The canvas's OK: the edit is applied and the prompt goes.
-        {"04-edit-mode-applied.png", [] { return click("kest.GraphicsCanvas.ok"); }},
+        // The workspace 修改 and its sample edit mode: its prompt with OK and Cancel on the canvas.
+        {"03-edit-mode.png",
+         [] { return chooseWorkspaceTab(1) && click("kest.MainToolbar.tool.HostSampleEditModeCmd"); }},
+        // The edit mode's own commit tool: the edit is applied, the prompt goes and the project is modified.
+        {"04-edit-mode-applied.png", [] { return click("kest.MainToolbar.tool.jaqCmdAgentCommitEditMode"); }},
         // The project's second view, picked on its tab.
         {"05-second-view.png", [] { return kest::sandbox::clickViewTab(1); }},
         // The 3D view, with the view house over it.
         {"06-view-house.png", [] { return kest::sandbox::clickViewTab(2); }},
-        // Closing the last view closes the project and brings back the welcome page.
-        {"07-welcome-after-close.png", closeEveryViewTab},
+        // The light theme, chosen in the preference dialog.
+        {"07-light-theme.png", chooseLightTheme},
+        // Closing the last view closes the project, which asks first, and brings back the welcome page.
+        {"09-welcome-after-close.png", [&directory] { return closeEveryViewTab(directory, "08-close-question.png"); }},
     };
     for (const Step& step : steps) {
         if (!step.act() || !save(directory, step.picture))

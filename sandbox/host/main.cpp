@@ -3,6 +3,7 @@
 #include "KestIntegration.h"
 #include "KestMainWindow.h"
 #include "KestViewHouse.h"
+#include "PlatformMessages.h"
 #include "SampleProject.h"
 #include "Tour.h"
 
@@ -47,6 +48,7 @@ void placeViewHouse()
 
 int main(int argc, char** argv)
 {
+    host::hideKnownPlatformMessages();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kest-sandbox"));
     QCommandLineParser parser;

@@ -1,5 +1,7 @@
 #include <kest/ArrangementArea.h>
 
+#include "Theme.h"
+
 #include <olta/UniqueString.h>
 
 #include <QEvent>
@@ -60,17 +62,17 @@ void drawCube(QPainter& painter, const QPointF& centre, qreal edge)
     const QPolygonF leftFace({upperLeft, centre, bottom, lowerLeft});
     const QPolygonF rightFace({centre, upperRight, lowerRight, bottom});
 
-    QPen outline(QColor(0xc9, 0xce, 0xd6));
+    QPen outline(detail::themeColour("mutedText"));
     outline.setWidthF(1.5);
     outline.setJoinStyle(Qt::RoundJoin);
     painter.setPen(outline);
-    QColor accent(0x3d, 0x8b, 0xfd);
+    QColor accent = detail::themeColour("accent");
     accent.setAlpha(90);
     painter.setBrush(accent);
     painter.drawPolygon(topFace);
-    painter.setBrush(QColor(0x3a, 0x3f, 0x47));
+    painter.setBrush(detail::themeColour("border"));
     painter.drawPolygon(leftFace);
-    painter.setBrush(QColor(0x30, 0x35, 0x3d));
+    painter.setBrush(detail::themeColour("tabSelected"));
     painter.drawPolygon(rightFace);
 }
 
@@ -345,8 +347,10 @@ void ArrangementArea::paintEvent(QPaintEvent* event)
     const QRectF panel = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     QPainterPath outline;
     outline.addRoundedRect(panel, 10, 10);
-    painter.setPen(QPen(QColor(0x3a, 0x3f, 0x47), 1.0));
-    painter.setBrush(QColor(0x23, 0x26, 0x2c, 235));
+    QColor fill = detail::themeColour("bar");
+    fill.setAlpha(235);
+    painter.setPen(QPen(detail::themeColour("border"), 1.0));
+    painter.setBrush(fill);
     painter.drawPath(outline);
     if (!m_content)
         return;
@@ -358,7 +362,7 @@ void ArrangementArea::paintEvent(QPaintEvent* event)
 
     const QRect textRect(static_cast<int>(panel.left()) + 6, static_cast<int>(panel.bottom()) - textHeight - 6,
                          static_cast<int>(panel.width()) - 12, textHeight);
-    painter.setPen(QColor(0xdc, 0xdf, 0xe4));
+    painter.setPen(detail::themeColour("text"));
     const QString name = QFontMetrics(font()).elidedText(QString::fromStdWString(m_content->name()), Qt::ElideRight,
                                                          textRect.width());
     painter.drawText(textRect, Qt::AlignCenter, name);

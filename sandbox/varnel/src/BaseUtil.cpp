@@ -1,9 +1,8 @@
 #include <kest/BaseUtil.h>
 
-#include <kest/sandbox/Displays.h>
+#include "Theme.h"
 
-#include <kest/EventArgs.h>
-#include <kest/NotificationCenter.h>
+#include <kest/sandbox/Displays.h>
 
 #include <array>
 #include <cstdio>
@@ -78,20 +77,25 @@ std::string Color::hex(bool withNumberSign) const
     return (withNumberSign ? "#" : "") + std::string(text);
 }
 
-namespace sandbox {
+namespace detail {
 
-void setCurrentTheme(int value)
+void storeTheme(int value)
 {
     theme() = value;
 }
 
+} // namespace detail
+
+namespace sandbox {
+
+void setCurrentTheme(int value)
+{
+    detail::applyTheme(value);
+}
+
 void changeTheme(int value)
 {
-    theme() = value;
-    Preferences preferences;
-    preferences.setChangedEntry(0, olta::Any(value));
-    PreferencesChangedEventArgs args(preferences);
-    NotificationCenter::get()->send(NotificationChannel1, &args);
+    detail::chooseTheme(value);
 }
 
 void resetDisplays()

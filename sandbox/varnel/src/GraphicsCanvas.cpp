@@ -1,5 +1,6 @@
 #include <kest/GraphicsCanvas.h>
 
+#include "Theme.h"
 #include "ToolsState.h"
 
 #include <kest/ArrangementArea.h>
@@ -25,17 +26,17 @@ namespace kest {
 namespace {
 
 const char* const kCanvasStyle = R"(
-QWidget[objectName="kest.GraphicsCanvas"] { background: #15171b; }
+QWidget[objectName="kest.GraphicsCanvas"] { background: @workArea; }
 QWidget[objectName="kest.GraphicsCanvas.okCancelBar"] {
-    background: #2b2f36; border-bottom: 1px solid #3a3f47;
+    background: @panel; border-bottom: 1px solid @border;
 }
-QLabel[objectName="kest.GraphicsCanvas.prompt"] { color: #e8ebf0; background: transparent; font-size: 14px; }
+QLabel[objectName="kest.GraphicsCanvas.prompt"] { color: @text; background: transparent; font-size: 14px; }
 QPushButton {
-    background: #353a42; color: #e8ebf0; border: 1px solid #4a505a; border-radius: 4px;
+    background: @field; color: @text; border: 1px solid @strongBorder; border-radius: 4px;
     padding: 4px 18px; min-width: 64px;
 }
-QPushButton:hover { border-color: #4c8bf5; }
-QPushButton[objectName="kest.GraphicsCanvas.ok"] { background: #2f5fb3; border-color: #4c8bf5; }
+QPushButton:hover { border-color: @accent; }
+QPushButton[objectName="kest.GraphicsCanvas.ok"] { background: @accentFill; color: @onAccent; border-color: @accent; }
 )";
 
 void answer(bool ok)
@@ -122,7 +123,7 @@ GraphicsCanvas::GraphicsCanvas(WorkBench*)
     m_widgets->canvas = canvas;
     canvas->setObjectName(QStringLiteral("kest.GraphicsCanvas"));
     canvas->setAttribute(Qt::WA_StyledBackground);
-    canvas->setStyleSheet(QString::fromLatin1(kCanvasStyle));
+    detail::setThemedStyleSheet(canvas, kCanvasStyle);
     auto* layout = new QVBoxLayout(canvas);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

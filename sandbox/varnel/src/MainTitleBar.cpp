@@ -1,7 +1,13 @@
 #include <kest/WorkBench.h>
 
 #include "SandboxState.h"
+#include "Theme.h"
 #include "ToolsState.h"
+
+#include <kest/Displays.h>
+#include <kest/EventArgs.h>
+#include <kest/MainToolbar.h>
+#include <kest/NotificationCenter.h>
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,23 +17,88 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace kest {
 
 namespace {
 
 const char* const kTitleBarStyle = R"(
-QWidget[objectName="kest.MainTitleBar"] { background: #2b2f36; border-bottom: 1px solid #3a3f47; }
-QLabel { background: transparent; color: #e8ebf0; font-size: 14px; font-weight: 600; }
+QWidget[objectName="kest.MainTitleBar"] { background: @panel; border-bottom: 1px solid @border; }
+QLabel { background: transparent; color: @text; font-size: 14px; font-weight: 600; }
 QComboBox {
-    background: #353a42; color: #e8ebf0; border: 1px solid #4a505a; border-radius: 4px;
+    background: @field; color: @text; border: 1px solid @strongBorder; border-radius: 4px;
     padding: 3px 10px; min-width: 180px;
 }
-QComboBox:hover { border-color: #4c8bf5; }
-QComboBox QAbstractItemView { background: #2b2f36; color: #e8ebf0; selection-background-color: #3d5f99; }
+QComboBox:hover { border-color: @accent; }
+QComboBox QAbstractItemView { background: @panel; color: @text; selection-background-color: @selectedFill; }
 QTabBar { background: transparent; }
-QTabBar::tab { background: transparent; color: #aab1bc; padding: 6px 14px; border: none; }
-QTabBar::tab:selected { color: #ffffff; border-bottom: 2px solid #4c8bf5; }
+QTabBar::tab { background: transparent; color: @mutedText; padding: 6px 14px; border: none; }
+QTabBar::tab:selected { color: @strongText; border-bottom: 2px solid @accent; }
 )";
+
+} // namespace
+
+namespace {
+
+// The project drop-down lists the add-in's open projects by their captions, in the order they were
+// announced on channel 0, with the activated one current. Picking another asks it to activate.
+struct ProjectList : INotificationCenterEventHandler {
+    void onEvent(INotificationCenterEventArgs* args) override
+    {
+        auto* notice = args ? static_cast<ProjectDisplayEventArgs*>(args->QueryObject(ProjectDisplayEventArgs::ClassType()))
+                            : nullptr;
+        if (!notice || !notice->projectDisplay() || !dropdown)
+            return;
+        IProjectDisplay* project = notice->projectDisplay();
+        const int index = indexOf(project);
+        switch (notice->type()) {
+        case ProjectDisplayEventArgs::Created:
+            if (index < 0) {
+                projects.push_back(project);
+                dropdown->addItem(QString::fromStdWString(project->onGetCaption()));
+            }
+            break;
+        case ProjectDisplayEventArgs::CaptionChanged:
+            if (index >= 0)
+                dropdown->setItemText(index, QString::fromStdWString(project->onGetCaption()));
+            break;
+        case ProjectDisplayEventArgs::Activated:
+            if (index >= 0)
+                dropdown->setCurrentIndex(index);
+            break;
+        case ProjectDisplayEventArgs::Closed:
+            // Gone before anything else can reach the display: it may be destroyed right after.
+            if (index >= 0) {
+                projects.erase(projects.begin() + index);
+                dropdown->removeItem(index);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    int indexOf(const IProjectDisplay* project) const
+    {
+        const auto found = std::find(projects.begin(), projects.end(), project);
+        return found == projects.end() ? -1 : static_cast<int>(found - projects.begin());
+    }
+
+    // The user's pick; the activated notice then makes it current.
+    void pick(int index)
+    {
+        if (index < 0 || index >= static_cast<int>(projects.size()))
+            return;
+        IProjectDisplay* project = projects[static_cast<std::size_t>(index)];
+        if (!project->onIsActive())
+            project->onActivate();
+    }
+
+    QPointer<QComboBox> dropdown;
+    std::vector<IProjectDisplay*> projects;  // one per entry of the drop-down, never followed once closed
+};
 
 } // namespace
 
@@ -36,6 +107,7 @@ struct MainTitleBar::Widgets {
     QPointer<QLabel> windowTitle;
     QPointer<QComboBox> projectDropdown;
     QPointer<QTabBar> workspaceTabs;
+    ProjectList projectList;
 };
 
 MainTitleBar* MainTitleBar::get()
@@ -46,14 +118,14 @@ MainTitleBar* MainTitleBar::get()
     return bench ? bench->windowTitleBar() : nullptr;
 }
 
-MainTitleBar::MainTitleBar(WorkBench* workBench) : m_widgets(std::make_unique<Widgets>())
+MainTitleBar::MainTitleBar(WorkBench* workBench) : m_widgets(std::make_unique<Widgets>()), m_workBench(workBench)
 {
     QMainWindow* window = workBench ? workBench->qtWidget() : nullptr;
     auto* bar = new QWidget(window);
     m_widgets->bar = bar;
     bar->setObjectName(QStringLiteral("kest.MainTitleBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QString::fromLatin1(kTitleBarStyle));
+    detail::setThemedStyleSheet(bar, kTitleBarStyle);
     bar->setFixedHeight(40);
 
     auto* layout = new QHBoxLayout(bar);
@@ -77,6 +149,10 @@ MainTitleBar::MainTitleBar(WorkBench* workBench) : m_widgets(std::make_unique<Wi
         m_widgets->projectDropdown = new QComboBox(bar);
         m_widgets->projectDropdown->setObjectName(QStringLiteral("kest.MainTitleBar.projectDropdown"));
         layout->addWidget(m_widgets->projectDropdown);
+        m_widgets->projectList.dropdown = m_widgets->projectDropdown;
+        QObject::connect(m_widgets->projectDropdown, QOverload<int>::of(&QComboBox::activated), bar,
+                         [this](int index) { m_widgets->projectList.pick(index); });
+        NotificationCenter::get()->subscribe(NotificationChannel0, &m_widgets->projectList);
     }
     layout->addStretch(1);
 
@@ -86,6 +162,7 @@ MainTitleBar::MainTitleBar(WorkBench* workBench) : m_widgets(std::make_unique<Wi
 
 MainTitleBar::~MainTitleBar()
 {
+    NotificationCenter::get()->unsubscribe(NotificationChannel0, &m_widgets->projectList);
     delete m_widgets->bar.data();
 }
 
@@ -158,8 +235,12 @@ std::vector<std::wstring> MainTitleBar::workspaceTabNames() const
 
 void MainTitleBar::onTabChosen(int index)
 {
-    if (index >= 0 && index < static_cast<int>(m_workspaceTabs.size()))
-        m_currentWorkspaceTab = m_workspaceTabs[static_cast<std::size_t>(index)].get();
+    if (index < 0 || index >= static_cast<int>(m_workspaceTabs.size()))
+        return;
+    m_currentWorkspaceTab = m_workspaceTabs[static_cast<std::size_t>(index)].get();
+    MainToolbar* toolbar = m_workBench ? m_workBench->mainToolbar() : nullptr;
+    if (toolbar && toolbar->selectedWorkspace() != m_currentWorkspaceTab->m_name)
+        toolbar->setWorkspaceSelected(m_currentWorkspaceTab->m_name);
 }
 
 QWidget* MainTitleBar::qtWidget() const

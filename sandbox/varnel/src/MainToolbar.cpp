@@ -1,5 +1,6 @@
 #include <kest/MainToolbar.h>
 
+#include "Theme.h"
 #include "ToolsState.h"
 
 #include <kest/ItemEvent.h>
@@ -23,20 +24,20 @@ namespace kest {
 namespace {
 
 const char* const kToolbarStyle = R"(
-QToolBar[objectName="kest.MainToolbar"] { background: #23262c; border: none; border-bottom: 1px solid #3a3f47; }
-QLabel { background: transparent; color: #c9ced6; font-size: 14px; }
-QLabel[objectName="kest.MainToolbar.workspace"] { color: #e8ebf0; font-weight: 600; }
+QToolBar[objectName="kest.MainToolbar"] { background: @bar; border: none; border-bottom: 1px solid @border; }
+QLabel { background: transparent; color: @mutedText; font-size: 14px; }
+QLabel[objectName="kest.MainToolbar.workspace"] { color: @text; font-weight: 600; }
 QLabel[objectName="kest.MainToolbar.breadcrumb"] {
-    color: #e8ebf0; background: #2f5fb3; border-radius: 4px; padding: 2px 10px;
+    color: @onAccent; background: @accentFill; border-radius: 4px; padding: 2px 10px;
 }
 QToolButton {
-    background: #2b2f36; color: #e8ebf0; border: 1px solid #3b424d; border-radius: 4px; padding: 4px 12px;
+    background: @panel; color: @text; border: 1px solid @border; border-radius: 4px; padding: 4px 12px;
     font-size: 14px;
 }
-QToolButton:hover { border-color: #4c8bf5; }
-QToolButton:pressed { background: #25406b; }
-QToolButton:disabled { color: #6b727d; }
-QToolButton[kestSelected="true"] { background: #3d5f99; border-color: #4c8bf5; }
+QToolButton:hover { border-color: @accent; }
+QToolButton:pressed { background: @pressedFill; }
+QToolButton:disabled { color: @faintText; }
+QToolButton[kestSelected="true"] { background: @selectedFill; border-color: @accent; }
 )";
 
 ButtonToolDefinition* buttonToolBy(const std::wstring& id)
@@ -67,6 +68,16 @@ void clickFromToolbar(const std::wstring& toolId, Item* item)
     }
 }
 
+QWidget* makeToolRow(QWidget* parent, const QString& objectName)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(objectName);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    return row;
+}
+
 } // namespace
 
 struct MainToolbar::Widgets {
@@ -74,6 +85,25 @@ struct MainToolbar::Widgets {
     QPointer<QLabel> workspace;
     QPointer<QLabel> breadcrumb;
     QPointer<QWidget> tools;
+    QPointer<QWidget> commonTools;
+    std::vector<std::pair<std::wstring, QPointer<QWidget>>> workspaceTools;  // in the order first used
+    // The row of a workspace's own tools, made on first use; an empty name gives the tools of every workspace.
+    QWidget* toolRow(const std::wstring& name, const std::wstring& selected)
+    {
+        if (name.empty())
+            return commonTools;
+        for (const auto& [known, row] : workspaceTools) {
+            if (known == name)
+                return row;
+        }
+        if (!tools)
+            return nullptr;
+        QWidget* row = makeToolRow(tools, QStringLiteral("kest.MainToolbar.tools.") + QString::fromStdWString(name));
+        row->setVisible(name == selected);
+        tools->layout()->addWidget(row);
+        workspaceTools.emplace_back(name, row);
+        return row;
+    }
     Item root{olta::UniqueString::Find("MainToolbar")};
     std::vector<std::unique_ptr<Item>> entries;
     std::vector<std::wstring> toolIds;
@@ -87,14 +117,14 @@ MainToolbar* MainToolbar::get()
     return bench ? bench->mainToolbar() : nullptr;
 }
 
-MainToolbar::MainToolbar(WorkBench* workBench) : m_widgets(std::make_unique<Widgets>())
+MainToolbar::MainToolbar(WorkBench* workBench) : m_widgets(std::make_unique<Widgets>()), m_workBench(workBench)
 {
     auto* toolbar = new QToolBar(workBench ? workBench->qtWidget() : nullptr);
     m_widgets->toolbar = toolbar;
     toolbar->setObjectName(QStringLiteral("kest.MainToolbar"));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
-    toolbar->setStyleSheet(QString::fromLatin1(kToolbarStyle));
+    detail::setThemedStyleSheet(toolbar, kToolbarStyle);
 
     // One row widget: widgets put straight into a QToolBar cannot be hidden on their own.
     auto* row = new QWidget(toolbar);
@@ -102,20 +132,18 @@ MainToolbar::MainToolbar(WorkBench* workBench) : m_widgets(std::make_unique<Widg
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(10, 4, 10, 4);
     layout->setSpacing(12);
-    m_widgets->workspace = new QLabel(row);
-    m_widgets->workspace->setObjectName(QStringLiteral("kest.MainToolbar.workspace"));
-    layout->addWidget(m_widgets->workspace);
+    m_widgets->tools = makeToolRow(row, QStringLiteral("kest.MainToolbar.tools"));
+    m_widgets->commonTools = makeToolRow(m_widgets->tools, QStringLiteral("kest.MainToolbar.tools.common"));
+    m_widgets->tools->layout()->addWidget(m_widgets->commonTools);
+    layout->addWidget(m_widgets->tools);
+    layout->addStretch(1);
     m_widgets->breadcrumb = new QLabel(row);
     m_widgets->breadcrumb->setObjectName(QStringLiteral("kest.MainToolbar.breadcrumb"));
     m_widgets->breadcrumb->hide();
     layout->addWidget(m_widgets->breadcrumb);
-    m_widgets->tools = new QWidget(row);
-    m_widgets->tools->setObjectName(QStringLiteral("kest.MainToolbar.tools"));
-    auto* toolsLayout = new QHBoxLayout(m_widgets->tools);
-    toolsLayout->setContentsMargins(0, 0, 0, 0);
-    toolsLayout->setSpacing(6);
-    layout->addWidget(m_widgets->tools);
-    layout->addStretch(1);
+    m_widgets->workspace = new QLabel(row);
+    m_widgets->workspace->setObjectName(QStringLiteral("kest.MainToolbar.workspace"));
+    layout->addWidget(m_widgets->workspace);
     toolbar->addWidget(row);
 }
 
@@ -138,17 +166,26 @@ void MainToolbar::setWorkspaceSelected(const std::wstring& workspace)
     m_selectedWorkspace = workspace;
     if (m_widgets->workspace)
         m_widgets->workspace->setText(QString::fromStdWString(workspace));
+    for (const auto& [name, row] : m_widgets->workspaceTools) {
+        if (row)
+            row->setVisible(name == workspace);
+    }
+    MainTitleBar* titleBar = m_workBench ? m_workBench->windowTitleBar() : nullptr;
+    const WorkspaceTab* current = titleBar ? titleBar->currentWorkspaceTab() : nullptr;
+    if (titleBar && (!current || current->m_name != workspace))
+        titleBar->setCurrentWorkspaceTab(workspace);
 }
 
-bool MainToolbar::addToolButton(const std::wstring& toolId)
+bool MainToolbar::addToolButton(const std::wstring& toolId, const std::wstring& workspace)
 {
     ButtonToolDefinition* tool = buttonToolBy(toolId);
-    if (!tool || !m_widgets->tools)
+    QWidget* row = tool ? m_widgets->toolRow(workspace, m_selectedWorkspace) : nullptr;
+    if (!row)
         return false;
     m_widgets->entries.push_back(std::make_unique<Item>(&m_widgets->root));
     Item* item = m_widgets->entries.back().get();
 
-    auto* button = new QToolButton(m_widgets->tools);
+    auto* button = new QToolButton(row);
     button->setObjectName(QStringLiteral("kest.MainToolbar.tool.") + QString::fromStdWString(toolId));
     button->setText(QString::fromStdWString(tool->info().caption()));
     button->setToolTip(QString::fromStdWString(tool->info().tooltip()));
@@ -160,7 +197,7 @@ bool MainToolbar::addToolButton(const std::wstring& toolId)
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
     QObject::connect(button, &QToolButton::clicked, button, [toolId, item] { clickFromToolbar(toolId, item); });
-    m_widgets->tools->layout()->addWidget(button);
+    row->layout()->addWidget(button);
     tool->buttonControl()->attach(button);
     m_widgets->toolIds.push_back(toolId);
     return true;

@@ -1,6 +1,7 @@
 #include <kest/MessageBoard.h>
 
 #include "ModalLoop.h"
+#include "Theme.h"
 #include "ToolsState.h"
 
 #include <QApplication>
@@ -17,14 +18,14 @@ namespace kest {
 namespace {
 
 const char* const kBoardStyle = R"(
-QDialog[objectName="kest.MessageBoard"] { background: #2b2f36; border: 1px solid #4a505a; }
-QLabel { color: #e8ebf0; background: transparent; }
+QDialog[objectName="kest.MessageBoard"] { background: @panel; border: 1px solid @strongBorder; }
+QLabel { color: @text; background: transparent; }
 QLabel[objectName="kest.MessageBoard.title"] { font-weight: 600; }
 QPushButton {
-    background: #353a42; color: #e8ebf0; border: 1px solid #4a505a; border-radius: 4px;
+    background: @field; color: @text; border: 1px solid @strongBorder; border-radius: 4px;
     padding: 4px 16px; min-width: 64px;
 }
-QPushButton:hover { border-color: #4c8bf5; }
+QPushButton:hover { border-color: @accent; }
 QPushButton[objectName="kest.MessageBoard.close"] { min-width: 0px; padding: 0px 6px; border: none; }
 )";
 
@@ -90,10 +91,14 @@ int MessageBoard::popup(int width, int height, int placement)
     // An index, not a reference: a driver may show another board meanwhile.
     const std::size_t record = records.size() - 1;
 
-    QDialog dialog(QApplication::activeWindow());
+    // The board draws its own title and close button. It is also kept out of the window manager's hands: Qt
+    // looks for the window under the pointer when a modal window hides, and a window manager's frame of the
+    // board may vanish in the middle of that search (an X error, BadWindow on TranslateCoords).
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QDialog dialog(owner.data(), Qt::Dialog | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
     dialog.setObjectName(QStringLiteral("kest.MessageBoard"));
     dialog.setWindowTitle(QString::fromStdWString(m_title));
-    dialog.setStyleSheet(QString::fromLatin1(kBoardStyle));
+    detail::setThemedStyleSheet(&dialog, kBoardStyle);
     dialog.setAttribute(Qt::WA_StyledBackground);
     dialog.resize(width, height);
 
@@ -138,6 +143,9 @@ int MessageBoard::popup(int width, int height, int placement)
     records[record].driven = sandbox::detail::hasModalDriver();
     sandbox::detail::runModal(dialog, this, nullptr, "kest::MessageBoard::popup", L"message board \"" + m_title + L"\"");
     m_window->dialog = nullptr;
+    // No window manager hands the focus back from a window it never managed.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
     auto& after = sandbox::detail::toolsState().messageBoards;
     if (record < after.size())
         after[record].answer = answer;

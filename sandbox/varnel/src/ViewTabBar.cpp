@@ -1,5 +1,6 @@
 #include <kest/ViewTabBar.h>
 
+#include "Theme.h"
 #include "ToolsState.h"
 
 #include <kest/Displays.h>
@@ -15,6 +16,7 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <map>
@@ -24,11 +26,17 @@ namespace kest {
 namespace {
 
 const char* const kTabBarStyle = R"(
-QTabBar { background: #1a1d22; }
-QTabBar::tab { color: #9aa1ad; background: #22252b; border: 1px solid #2c3038; border-bottom: none;
+QTabBar { background: @tabBar; }
+QTabBar::tab { color: @mutedText; background: @tab; border: 1px solid @border; border-bottom: none;
                padding: 5px 12px; margin-right: 1px; min-width: 80px; }
-QTabBar::tab:selected { color: #ffffff; background: #30353e; border-top: 2px solid #3d8bfd; }
-QTabBar::tab:hover:!selected { background: #343a44; }
+QTabBar::tab:selected { color: @strongText; background: @tabSelected; border-top: 2px solid @accent; }
+QTabBar::tab:hover:!selected { background: @hover; }
+QToolButton[objectName="kest.ViewTabBar.close"] {
+    color: @mutedText; background: transparent; border: none; border-radius: 3px; padding: 0px;
+    font-size: 14px;
+}
+QToolButton[objectName="kest.ViewTabBar.close"]:hover { color: @strongText; background: @hover; }
+QToolButton[objectName="kest.ViewTabBar.close"]:pressed { background: @pressedFill; }
 )";
 
 // Live tab bars in construction order.
@@ -315,9 +323,36 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
     {
         tabs.push_back(tab);
         const int index = bar->addTab(QString());
-        if (QWidget* button = bar->tabButton(index, closeSide()))
-            button->setObjectName(QStringLiteral("kest.ViewTabBar.close"));
+        bar->setTabButton(index, closeSide(), makeCloseButton());
         refreshTexts(index);
+    }
+
+    // Drawn by the bar's style sheet in the theme's colours, as the style's own button is not.
+    QToolButton* makeCloseButton()
+    {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(QStringLiteral("kest.ViewTabBar.close"));
+        button->setText(QStringLiteral("\u00d7"));
+        button->setToolTip(QString::fromStdWString(L"关闭"));
+        button->setFixedSize(18, 18);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::ArrowCursor);
+        QObject::connect(button, &QToolButton::clicked, bar, [this, button] { requestClose(button); });
+        return button;
+    }
+
+    // The tab of the button is looked up at the click: tabs before it may have gone.
+    void requestClose(const QWidget* button)
+    {
+        for (int index = 0; index < bar->count(); ++index) {
+            if (bar->tabButton(index, closeSide()) != button)
+                continue;
+            if (IAssetDisplay* display = bar->assetDisplayAt(index))
+                display->onClose();  // may close and destroy the display, and remove its tab, before it returns
+            else
+                requestOfViewTab(index, 7);
+            return;
+        }
     }
 
     void markClosed(int index)
@@ -447,7 +482,8 @@ struct ViewTabBar::Impl : INotificationCenterEventHandler {
 ViewTabBar::ViewTabBar(QWidget* parent) : QTabBar(parent), m_impl(std::make_unique<Impl>(this))
 {
     setObjectName(QStringLiteral("kest.ViewTabBar"));
-    setTabsClosable(true);
+    // Each tab gets a close button of the bar's own (Impl::makeCloseButton).
+    setTabsClosable(false);
     setMovable(false);
     setExpanding(false);
     setDrawBase(false);
@@ -456,13 +492,7 @@ ViewTabBar::ViewTabBar(QWidget* parent) : QTabBar(parent), m_impl(std::make_uniq
     setUsesScrollButtons(true);
     // The current tab follows the displays' notices only: no keyboard or wheel moves it.
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QString::fromLatin1(kTabBarStyle));
-    connect(this, &QTabBar::tabCloseRequested, this, [this](int index) {
-        if (IAssetDisplay* display = assetDisplayAt(index))
-            display->onClose();  // may close and destroy the display, and remove its tab, before it returns
-        else
-            m_impl->requestOfViewTab(index, 7);
-    });
+    detail::setThemedStyleSheet(this, kTabBarStyle);
     NotificationCenter::get()->subscribe(NotificationChannel0, m_impl.get());
     liveTabBars().push_back(this);
 }

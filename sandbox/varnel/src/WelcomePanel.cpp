@@ -1,5 +1,7 @@
 #include <kest/WorkBench.h>
 
+#include "Theme.h"
+
 #include <kest/EventArgs.h>
 #include <kest/NotificationCenter.h>
 
@@ -19,16 +21,16 @@ namespace {
 const char* const kWelcomeStyle = R"(
 QWidget#kestWelcomeCards { background: transparent; }
 QLabel { background: transparent; }
-QLabel[kestRole="heading"] { color: #f2f4f7; font-size: 28px; font-weight: 600; }
-QLabel[kestRole="subheading"] { color: #8d96a3; font-size: 14px; }
-QLabel[kestRole="caption"] { color: #f2f4f7; font-size: 18px; font-weight: 600; }
-QLabel[kestRole="description"] { color: #9aa3ae; font-size: 13px; }
+QLabel[kestRole="heading"] { color: @strongText; font-size: 28px; font-weight: 600; }
+QLabel[kestRole="subheading"] { color: @mutedText; font-size: 14px; }
+QLabel[kestRole="caption"] { color: @strongText; font-size: 18px; font-weight: 600; }
+QLabel[kestRole="description"] { color: @mutedText; font-size: 13px; }
 QPushButton {
-    background: #2a2f37; border: 1px solid #3b424d; border-radius: 8px; padding: 0px;
+    background: @panel; border: 1px solid @border; border-radius: 8px; padding: 0px;
 }
-QPushButton:hover { background: #313843; border-color: #4c8bf5; }
-QPushButton:pressed { background: #25406b; border-color: #4c8bf5; }
-QPushButton:focus { border-color: #4c8bf5; }
+QPushButton:hover { background: @hover; border-color: @accent; }
+QPushButton:pressed { background: @pressedFill; border-color: @accent; }
+QPushButton:focus { border-color: @accent; }
 )";
 
 QLabel* makeLabel(QWidget* parent, const char* objectName, const char* role)
@@ -98,7 +100,7 @@ WelcomePanel::WelcomePanel(WorkBench* workBench) : m_widgets(std::make_unique<Wi
     auto* page = new QWidget(workBench ? workBench->qtWidget() : nullptr);
     m_widgets->page = page;
     page->setObjectName(QStringLiteral("kest.WelcomePanel"));
-    page->setStyleSheet(QString::fromLatin1(kWelcomeStyle));
+    detail::setThemedStyleSheet(page, kWelcomeStyle);
 
     auto* heading = makeLabel(page, "kest.WelcomePanel.heading", "heading");
     heading->setText(QString::fromStdWString(L"欢迎"));

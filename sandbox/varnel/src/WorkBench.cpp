@@ -1,7 +1,9 @@
 #include <kest/WorkBench.h>
 
 #include "SandboxState.h"
+#include "Theme.h"
 
+#include <kest/BaseUtil.h>
 #include <kest/BottomToolbar.h>
 #include <kest/DynamicPanel.h>
 #include <kest/EventArgs.h>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStringList>
@@ -34,12 +37,22 @@ namespace kest {
 namespace {
 
 const char* const kWindowStyle = R"(
-QMainWindow { background: #1e2127; }
-QStackedWidget[objectName="kest.WorkBench.stages"] { background: #1e2127; }
-QWidget[objectName="kest.WorkArea"] { background: #15171b; border-top: 1px solid #2c3038; }
-QLabel { color: #dcdfe4; background: transparent; }
-QLabel[kestRole="stageNote"] { color: #7d8592; font-size: 16px; }
-QToolTip { background: #2b2f36; color: #e8ebf0; border: 1px solid #4a505a; }
+QMainWindow { background: @window; }
+QStackedWidget[objectName="kest.WorkBench.stages"] { background: @window; }
+QWidget[objectName="kest.WorkArea"] { background: @workArea; border-top: 1px solid @border; }
+QLabel { color: @text; background: transparent; }
+QLabel[kestRole="stageNote"] { color: @faintText; font-size: 16px; }
+QToolTip { background: @panel; color: @text; border: 1px solid @strongBorder; }
+)";
+
+const char* const kPreferenceDialogStyle = R"(
+QDialog { background: @panel; }
+QLabel { color: @text; }
+QComboBox, QPushButton {
+    background: @field; color: @text; border: 1px solid @strongBorder; border-radius: 4px; padding: 3px 10px;
+}
+QComboBox:hover, QPushButton:hover { border-color: @accent; }
+QComboBox QAbstractItemView { background: @panel; color: @text; selection-background-color: @selectedFill; }
 )";
 
 // Live work benches in construction order; get() answers the newest.
@@ -99,6 +112,13 @@ protected:
     }
 };
 
+// The dialog's drop-down shows the theme in force, without choosing it again.
+void showCurrentTheme(QComboBox* theme)
+{
+    const QSignalBlocker quiet(theme);
+    theme->setCurrentIndex(theme->findData(BaseUtil::currentTheme()));
+}
+
 // The interface-style page of the framework's preferences: not modal, one per work bench.
 QDialog* makePreferenceSettingDialog(QWidget* parent)
 {
@@ -107,7 +127,7 @@ QDialog* makePreferenceSettingDialog(QWidget* parent)
     dialog->setWindowTitle(QString::fromStdWString(L"界面风格设置"));
     dialog->setModal(false);
     dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setStyleSheet(QStringLiteral("QDialog { background: #2b2f36; } QLabel { color: #e8ebf0; }"));
+    detail::setThemedStyleSheet(dialog, kPreferenceDialogStyle);
     dialog->resize(360, 160);
     auto* layout = new QVBoxLayout(dialog);
     auto* row = new QHBoxLayout;
@@ -116,8 +136,12 @@ QDialog* makePreferenceSettingDialog(QWidget* parent)
     row->addWidget(label);
     auto* theme = new QComboBox(dialog);
     theme->setObjectName(QStringLiteral("kest.PreferenceSettingDialog.theme"));
-    theme->addItems({QString::fromStdWString(L"浅色"), QString::fromStdWString(L"深色")});
-    theme->setCurrentIndex(1);
+    // Each entry carries the theme it chooses (BaseUtil::currentTheme's values).
+    theme->addItem(QString::fromStdWString(L"浅色"), 0);
+    theme->addItem(QString::fromStdWString(L"深色"), 1);
+    showCurrentTheme(theme);
+    QObject::connect(theme, QOverload<int>::of(&QComboBox::currentIndexChanged), theme,
+                     [theme](int index) { detail::chooseTheme(theme->itemData(index).toInt()); });
     row->addWidget(theme, 1);
     layout->addLayout(row);
     layout->addStretch(1);
@@ -153,7 +177,7 @@ WorkBench::WorkBench() : m_widgets(std::make_unique<Widgets>()), m_panels(std::m
                       QStringLiteral("DejaVu Sans")});
     font.setPixelSize(13);
     window->setFont(font);
-    window->setStyleSheet(QString::fromLatin1(kWindowStyle));
+    detail::setThemedStyleSheet(window, kWindowStyle);
 
     if (!sandbox::detail::state().titleBarAbsent) {
         m_titleBar = std::make_unique<MainTitleBar>(this);
@@ -294,6 +318,9 @@ void WorkBench::showPreferenceSettingDialog()
         return;
     if (!m_widgets->preferenceSettingDialog)
         m_widgets->preferenceSettingDialog = makePreferenceSettingDialog(m_widgets->window);
+    else if (auto* theme = m_widgets->preferenceSettingDialog->findChild<QComboBox*>(
+                 QStringLiteral("kest.PreferenceSettingDialog.theme")))
+        showCurrentTheme(theme);
     m_widgets->preferenceSettingDialog->show();
     m_widgets->preferenceSettingDialog->raise();
 }

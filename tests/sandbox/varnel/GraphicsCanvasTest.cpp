@@ -116,8 +116,8 @@ TEST_F(GraphicsCanvasTest, EachCanvasLearnsForItselfAndForgettingIsTheLiveBenchs
     const std::size_t listening = NotificationCenter::get()->subscribers(NotificationChannel0).size();
     auto newer = std::make_unique<WorkBench>();
     ASSERT_EQ(WorkBench::get(), newer.get());
-    EXPECT_EQ(NotificationCenter::get()->subscribers(NotificationChannel0).size(), listening + 3)
-        << "the canvas, the tab bar and the bottom bar of the bench listen";
+    EXPECT_EQ(NotificationCenter::get()->subscribers(NotificationChannel0).size(), listening + 4)
+        << "the canvas, the tab bar, the title bar's project list and the bottom bar of the bench listen";
     for (const Ids& ids : {Ids{1, 1}, Ids{1, 2}})
         deliver({2, ids});
     EXPECT_EQ(previousOf(canvas()), Ids(1, 1));

@@ -569,6 +569,82 @@ TEST_F(ToolsTest, TheToolbarShowsTheBreadcrumbOnlyWhileItHasOne)
     EXPECT_FALSE(breadcrumb->isVisible());
 }
 
+TEST_F(ToolsTest, TheToolbarShowsTheSelectedWorkspacesToolsAndFollowsTheTitleBarsTabs)
+{
+    bench = std::make_unique<WorkBench>();
+    bench->show();
+    MainToolbar* toolbar = bench->mainToolbar();
+    MainTitleBar* titleBar = bench->windowTitleBar();
+    RecordingTool everywhere(L"Tool.Everywhere");
+    RecordingTool modifying(L"Tool.Modify");
+    titleBar->addWorkspaceTab(L"创建");
+    titleBar->addWorkspaceTab(L"修改");
+    ASSERT_TRUE(toolbar->addToolButton(L"Tool.Everywhere"));
+    ASSERT_TRUE(toolbar->addToolButton(L"Tool.Modify", L"修改"));
+    auto* common = findChild<QToolButton>(window(), "kest.MainToolbar.tool.Tool.Everywhere");
+    auto* modify = findChild<QToolButton>(window(), "kest.MainToolbar.tool.Tool.Modify");
+    auto* label = findChild<QLabel>(window(), "kest.MainToolbar.workspace");
+    auto* tabs = findChild<QTabBar>(window(), "kest.MainTitleBar.workspaceTabs");
+    ASSERT_TRUE(common && modify && label && tabs);
+
+    struct Step {
+        const char* how;
+        std::function<void()> act;
+        const wchar_t* workspace;  // the toolbar's
+        const wchar_t* tab;        // the title bar's
+        bool modifyShown;
+    };
+    const Step steps[] = {
+        {"the first tab is current", [] {}, L"创建", L"创建", false},
+        {"the user picks 修改", [&] { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center()); },
+         L"修改", L"修改", true},
+        {"the toolbar selects 创建", [&] { toolbar->setWorkspaceSelected(L"创建"); }, L"创建", L"创建", false},
+        {"an edit mode's workspace has no tab", [&] { toolbar->setWorkspaceSelected(L"示例编辑"); }, L"示例编辑",
+         L"创建", false},
+        {"the title bar picks 修改", [&] { titleBar->setCurrentWorkspaceTab(L"修改"); }, L"修改", L"修改", true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.how);
+        step.act();
+        EXPECT_EQ(toolbar->selectedWorkspace(), step.workspace);
+        EXPECT_EQ(wide(label->text()), step.workspace);
+        ASSERT_NE(titleBar->currentWorkspaceTab(), nullptr);
+        EXPECT_EQ(titleBar->currentWorkspaceTab()->m_name, step.tab);
+        EXPECT_EQ(wide(tabs->tabText(tabs->currentIndex())), step.tab);
+        EXPECT_TRUE(common->isVisible());
+        EXPECT_EQ(modify->isVisible(), step.modifyShown);
+    }
+    EXPECT_EQ(toolbar->toolButtonIds(), (std::vector<std::wstring>{L"Tool.Everywhere", L"Tool.Modify"}));
+}
+
+// The hand finds the tools where they were when an edit mode shows its path and its workspace.
+TEST_F(ToolsTest, TheBreadcrumbAndTheWorkspaceMoveNoTool)
+{
+    bench = std::make_unique<WorkBench>();
+    bench->show();
+    MainToolbar* toolbar = bench->mainToolbar();
+    RecordingTool first(L"Tool.First");
+    RecordingTool second(L"Tool.Second");
+    toolbar->addToolButton(L"Tool.First");
+    toolbar->addToolButton(L"Tool.Second");
+    toolbar->setWorkspaceSelected(L"创建");
+    const auto positions = [this] {
+        QCoreApplication::processEvents();
+        std::vector<QPoint> at;
+        for (const char* name : {"kest.MainToolbar.tool.Tool.First", "kest.MainToolbar.tool.Tool.Second"})
+            at.push_back(findChild<QToolButton>(window(), name)->mapTo(window(), QPoint(0, 0)));
+        return at;
+    };
+    const std::vector<QPoint> before = positions();
+    toolbar->setBreadscrumb(L"示例编辑 > 修改图元");
+    toolbar->setWorkspaceSelected(L"一个很长的编辑模式工作空间");
+    ASSERT_TRUE(kest::test::waitFor([&] { return findChild<QLabel>(window(), "kest.MainToolbar.breadcrumb")->isVisible(); }));
+    EXPECT_EQ(positions(), before);
+    toolbar->setBreadscrumb(L"");
+    toolbar->setWorkspaceSelected(L"创建");
+    EXPECT_EQ(positions(), before);
+}
+
 TEST_F(ToolsTest, TheTitleBarsCurrentWorkspaceFollowsItsTabs)
 {
     bench = std::make_unique<WorkBench>();

@@ -12,14 +12,18 @@
 
 #include "SandboxTest.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLayout>
+#include <QStyle>
 #include <QMainWindow>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -358,6 +362,35 @@ TEST_F(ViewTabBarTest, TheCloseButtonAsksTheDisplayToCloseAndOnlyItsNoticeRemove
 
     EXPECT_FALSE(sandbox::clickViewTabCloseButton(1, bar.get()));
     EXPECT_EQ(plan->closeRequests, 1);
+}
+
+// The glyph stands out from the tab it sits on, in the dark theme and in the light one.
+TEST_F(ViewTabBarTest, EachTabsCloseButtonIsVisibleInBothThemesAndSaysWhatItDoes)
+{
+    bar->show();
+    addDisplay(L"标高 1")->announce(EType::Created);
+    addDisplay(L"南立面")->announce(EType::Created);
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        sandbox::changeTheme(theme);
+        for (int index = 0; index < bar->count(); ++index) {
+            SCOPED_TRACE(index);
+            const auto side = static_cast<QTabBar::ButtonPosition>(
+                bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar.get()));
+            auto* button = qobject_cast<QAbstractButton*>(bar->tabButton(index, side));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->objectName(), QStringLiteral("kest.ViewTabBar.close"));
+            EXPECT_EQ(button->toolTip().toStdWString(), L"关闭");
+            const QImage tab = bar->grab(bar->tabRect(index)).toImage();
+            const QImage glyph = button->grab().toImage();
+            const int tabLightness = tab.pixelColor(2, tab.height() / 2).lightness();
+            int contrast = 0;
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x)
+                    contrast = std::max(contrast, std::abs(glyph.pixelColor(x, y).lightness() - tabLightness));
+            EXPECT_GT(contrast, 80) << "the tab's lightness " << tabLightness;
+        }
+    }
 }
 
 TEST_F(ViewTabBarTest, AProjectDisplaysClosedNoticeRemovesItsTabsOnly)

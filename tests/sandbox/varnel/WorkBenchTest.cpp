@@ -1,8 +1,10 @@
+#include <kest/BaseUtil.h>
 #include <kest/DynamicPanel.h>
 #include <kest/EventArgs.h>
 #include <kest/NotificationCenter.h>
 #include <kest/WorkBench.h>
 #include <kest/sandbox/Control.h>
+#include <kest/sandbox/Displays.h>
 
 #include "SandboxTest.h"
 #include "TestHelpers.h"
@@ -351,6 +353,58 @@ TEST_F(WorkBenchTest, WindowRequestsActOnTheWindowAndAreCounted)
     EXPECT_EQ(calls.activateWindow, 1);
     EXPECT_EQ(calls.showPreferenceSettingDialog, 2);
     EXPECT_EQ(calls.initialize, 0);
+}
+
+// What a receiver of the preference notice learnt.
+struct PreferenceListener : INotificationCenterEventHandler {
+    void onEvent(INotificationCenterEventArgs* args) override
+    {
+        auto* notice = static_cast<PreferencesChangedEventArgs*>(args->QueryObject(PreferencesChangedEventArgs::ClassType()));
+        const olta::Any* theme = notice ? notice->preferences().changedEntryBy(0) : nullptr;
+        if (theme)
+            themes.push_back(olta::any_cast<int>(*theme));
+    }
+    std::vector<int> themes;
+};
+
+TEST_F(WorkBenchTest, ThePreferenceDialogsThemeIsChosenForTheAddInsAndTheFrameworksOwnWidgets)
+{
+    bench = std::make_unique<WorkBench>();
+    bench->show();
+    PreferenceListener listener;
+    NotificationCenter::get()->subscribe(NotificationChannel1, &listener);
+    bench->showPreferenceSettingDialog();
+    auto* theme = findChild<QComboBox>(bench->preferenceSettingDialog(), "kest.PreferenceSettingDialog.theme");
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(wide(theme->currentText()), L"深色") << "the theme in force";
+
+    // The toolbar's background, away from its buttons, stands for the framework's widgets.
+    const auto lightness = [this] {
+        QWidget* toolbar = findChild<QWidget>(bench->qtWidget(), "kest.MainToolbar");
+        return toolbar->grab().toImage().pixelColor(toolbar->width() / 2, 1).lightness();
+    };
+    EXPECT_LT(lightness(), 100);
+    struct Choice {
+        const wchar_t* entry;
+        int theme;
+        bool light;
+    };
+    for (const Choice& c : {Choice{L"浅色", 0, true}, Choice{L"深色", 1, false}}) {
+        SCOPED_TRACE(c.theme);
+        theme->setCurrentIndex(theme->findText(QString::fromStdWString(c.entry)));
+        EXPECT_EQ(BaseUtil::currentTheme(), c.theme);
+        ASSERT_FALSE(listener.themes.empty());
+        EXPECT_EQ(listener.themes.back(), c.theme);
+        EXPECT_EQ(lightness() > 150, c.light);
+    }
+    EXPECT_EQ(listener.themes.size(), 2u);
+
+    // Chosen elsewhere, the theme shows when the dialog comes back, and is not chosen again.
+    sandbox::changeTheme(0);
+    bench->showPreferenceSettingDialog();
+    EXPECT_EQ(wide(theme->currentText()), L"浅色");
+    EXPECT_EQ(listener.themes.size(), 3u);
+    NotificationCenter::get()->unsubscribe(NotificationChannel1, &listener);
 }
 
 TEST_F(WorkBenchTest, ClosingTheWindowAsksTheAddInsAndClosesOnlyWhenOneAnswersYes)

@@ -71,7 +71,8 @@ public:
     bool isWindowTitleVisible() const;
     bool isProjectDropdownVisible() const;
 
-    // The workspaces come from the product's configuration; the first one added becomes current.
+    // The workspaces come from the product's configuration; the first one added becomes current. The current
+    // tab and the main toolbar's selected workspace follow each other.
     WorkspaceTab* addWorkspaceTab(const std::wstring& name);
     // False when no tab has that name.
     bool setCurrentWorkspaceTab(const std::wstring& name);
@@ -86,6 +87,7 @@ private:
     void onTabChosen(int index);
     struct Widgets;
     std::unique_ptr<Widgets> m_widgets;
+    WorkBench* m_workBench;
     std::vector<std::unique_ptr<WorkspaceTab>> m_workspaceTabs;
     WorkspaceTab* m_currentWorkspaceTab = nullptr;
     bool m_hasProjectDropdown = true;
