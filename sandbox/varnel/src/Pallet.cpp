@@ -95,7 +95,10 @@ bool guarded(const char* function, Call call)
 class PalletDialog : public QDialog {
 public:
     explicit PalletDialog(bool stayOnTop)
-        : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | (stayOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget))
+        // Out of the window manager's hands, as a message board: the pallet draws its own header, and a managed
+        // frame destroyed while Qt looks for the window under the pointer is an X error.
+        : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
+                               (stayOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget))
     {
         setObjectName(QStringLiteral("kest.Pallet"));
         setAttribute(Qt::WA_StyledBackground);
@@ -516,12 +519,17 @@ void Pallet::show(bool modal)
     if (!modal) {
         dialog.show();
         dialog.raise();
+        dialog.activateWindow();  // no window manager gives it the keyboard
         return;
     }
     m_window->modal = true;
     const std::shared_ptr<bool> watch = m_window->alive;
+    const QPointer<QWidget> owner = QApplication::activeWindow();
     const sandbox::detail::ModalEnd end =
         sandbox::detail::runModal(dialog, nullptr, this, "kest::Pallet::show", L"pallet \"" + m_caption + L"\"");
+    // Nor does one hand the keyboard back from a window it never managed.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
     if (!*watch)
         return;
     m_window->modal = false;
