@@ -192,8 +192,11 @@ protected:
     {
         if (watched != header || !draggable)
             return QDialog::eventFilter(watched, event);
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return QDialog::eventFilter(watched, event);
         auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton) {
                 m_dragOffset = mouse->globalPos() - frameGeometry().topLeft();

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -453,6 +454,28 @@ TEST_F(PalletTest, ItsBorderIsTheThemesBorderColourOnItsOutermostPixels)
     QApplication::processEvents();
     const QImage plain = pallet->qtWidget()->grab().toImage();
     EXPECT_NE(plain.pixelColor(0, 50), QColor(QString::fromStdString(Color::fromCode(13).hex(true))));
+}
+
+TEST_F(PalletTest, ADraggableHeaderMovesThePalletAndLeavesItsOtherEventsAlone)
+{
+    pallet->rHeader().m_isDraggable = true;
+    pallet->show(false);
+    QDialog* window = pallet->qtWidget();
+    ASSERT_NE(window, nullptr);
+    auto* header = test::findChild<QWidget>(window, "kest.Pallet.header");
+    ASSERT_NE(header, nullptr);
+    // The header hears more than the mouse while it is built and shown (children, layout, paint).
+    QApplication::processEvents();
+    const QPoint start = window->pos();
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, header->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(header, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(25, 15), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(25, 15), Qt::NoButton);
+    EXPECT_EQ(window->pos(), start + QPoint(20, 10));
+    pallet->hide(true);
 }
 
 TEST_F(PalletTest, WithoutALoopItShowsAndHidesAndRecordsEveryCall)
