@@ -242,21 +242,29 @@ void PrintTo(const LookupCase& c, std::ostream* out)
 class FindItemInCurrentBlockTest : public KestIParameterDisplayCustomTest,
                                    public ::testing::WithParamInterface<LookupCase> {
 protected:
+    // Builds the case's entries into a new block of that kind, looks the id up in it and checks the item
+    // found against the entry expected (-1 for none); answers the warning mark taken before the lookup.
+    template <class BlockKind>
+    std::size_t expectFound(int expectedEntry)
+    {
+        auto* block = kest::appendChildItem<BlockKind>(&m_root);
+        std::vector<kest::Item*> items;
+        for (const Entry& entry : GetParam().entries)
+            items.push_back(append(block, entry));
+        const std::size_t mark = warningMark();
+        kest::Item* found = nullptr;
+        EXPECT_NO_THROW(found = IKestParameterDisplayCustom::FindItemInCurrentBlock(block, kAsked));
+        EXPECT_EQ(found, expectedEntry < 0 ? nullptr : items.at(static_cast<std::size_t>(expectedEntry)));
+        return mark;
+    }
+
     kest::Toolbar m_root{olta::UniqueString::Find("KestIParameterDisplayCustomTest", true)};
 };
 
 TEST_P(FindItemInCurrentBlockTest, InABlock)
 {
-    const LookupCase& c = GetParam();
-    SCOPED_TRACE(c.what);
-    auto* block = kest::appendChildItem<kest::Block>(&m_root);
-    std::vector<kest::Item*> expected;
-    for (const Entry& entry : c.entries)
-        expected.push_back(append(block, entry));
-    const std::size_t mark = warningMark();
-    kest::Item* found = nullptr;
-    EXPECT_NO_THROW(found = IKestParameterDisplayCustom::FindItemInCurrentBlock(block, kAsked));
-    EXPECT_EQ(found, c.foundInBlock < 0 ? nullptr : expected.at(static_cast<std::size_t>(c.foundInBlock)));
+    SCOPED_TRACE(GetParam().what);
+    const std::size_t mark = expectFound<kest::Block>(GetParam().foundInBlock);
     EXPECT_TRUE(warningsSince(mark).empty());
 }
 
@@ -264,14 +272,7 @@ TEST_P(FindItemInCurrentBlockTest, InANameValueBlockWhereEachItemThatIsNotAPairI
 {
     const LookupCase& c = GetParam();
     SCOPED_TRACE(c.what);
-    auto* block = kest::appendChildItem<kest::NameValuePairBlock>(&m_root);
-    std::vector<kest::Item*> expected;
-    for (const Entry& entry : c.entries)
-        expected.push_back(append(block, entry));
-    const std::size_t mark = warningMark();
-    kest::Item* found = nullptr;
-    EXPECT_NO_THROW(found = IKestParameterDisplayCustom::FindItemInCurrentBlock(block, kAsked));
-    EXPECT_EQ(found, c.foundInPairBlock < 0 ? nullptr : expected.at(static_cast<std::size_t>(c.foundInPairBlock)));
+    const std::size_t mark = expectFound<kest::NameValuePairBlock>(c.foundInPairBlock);
     // The search goes on past each of them, up to the match.
     std::size_t passed = 0;
     const std::size_t searched = c.foundInPairBlock < 0 ? c.entries.size() : c.foundInPairBlock + 1u;
