@@ -27,17 +27,6 @@ ProgressBar* defaultProgressBar()
     return bottomBar ? bottomBar->getProgressBar() : nullptr;
 }
 
-// The member item gets that visibility; the display itself is hidden either way.
-void setDefaultProgressShown(bool memberVisible)
-{
-    ProgressBar* progress = defaultProgressBar();
-    if (!progress)
-        return;
-    if (Item* member = progress->m_memberItem)
-        member->setVisible(memberVisible);
-    progress->setVisible(false);
-}
-
 // The platform's reporter manager; without one, the warning says what is not done.
 olta::IProgressReporterManager* reporterManager(const char* caller, const wchar_t* consequence)
 {
@@ -69,7 +58,7 @@ KestProgressBar::KestProgressBar(bool attach) : m_attach(attach), m_bulletin(olt
         if (manager)
             manager->AddObserver(this);
     }
-    setDefaultProgressShown(false);
+    showDefaultProgressBar(false);
 }
 
 KestProgressBar::~KestProgressBar()
@@ -80,7 +69,7 @@ KestProgressBar::~KestProgressBar()
         if (manager)
             manager->DeleteObserver(this);
     }
-    setDefaultProgressShown(true);
+    showDefaultProgressBar(true);
     showResult();
 }
 
@@ -160,9 +149,15 @@ void KestProgressBar::ProgressChanged(olta::IProgressReporter* reporter)
     }
 }
 
+// The member item gets that visibility; the display itself is hidden either way.
 void KestProgressBar::showDefaultProgressBar(bool visible)
 {
-    setDefaultProgressShown(visible);
+    ProgressBar* progress = defaultProgressBar();
+    if (!progress)
+        return;
+    if (Item* member = progress->m_memberItem)
+        member->setVisible(visible);
+    progress->setVisible(false);
 }
 
 void KestProgressBar::showResult()
