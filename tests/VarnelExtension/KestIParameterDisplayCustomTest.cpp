@@ -75,6 +75,8 @@ TEST_F(KestIParameterDisplayCustomTest, TheRegistryKeepsTheFirstCustomisationOfA
     EXPECT_TRUE(registry->Register(id, std::move(first)));
     EXPECT_EQ(registry->Find(id), kept);
     EXPECT_EQ(registry->Find(other), nullptr);
+    EXPECT_EQ(kept->OnDisplay(nullptr, std::vector<olta::IElement*>{nullptr}, 3), nullptr)
+        << "several elements at once show nothing unless a customisation says otherwise";
 
     // A taken identity: the offered one is deleted before Register answers, the first one stays.
     bool registered = true;
