@@ -1,6 +1,7 @@
 #include "HostTools.h"
 
 #include "EditMode.h"
+#include "ProjectInfo.h"
 
 #include "ButtonDefinition/KestButtonDefinition.h"
 #include "Commands/PreferenceSetting/Family_PreferenceSettingCommand.h"
@@ -29,6 +30,7 @@ void registerToolCommands()
         !commands->RegisterCommand(olta::OwnerPtr<olta::ICommand>(new kest::Family_PreferenceSettingCommand())))
         std::fprintf(stderr, "kest-sandbox: the preference-setting command could not be registered\n");
     registerEditModeCommands();
+    registerProjectInfoCommand();
 }
 
 void placeTools()
@@ -49,6 +51,7 @@ void placeTools()
         {L"jaqCmdAgentCommitEditMode", L""},
         {L"jaqCmdAgentCancelEditMode", L""},
         {L"HostSampleEditModeCmd", L"修改"},
+        {L"HostProjectInfoCmd", L"创建"},
     };
     for (const Placement& placement : placements) {
         if (!toolbar->addToolButton(placement.toolId, placement.workspace))

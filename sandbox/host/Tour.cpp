@@ -5,6 +5,7 @@
 #include <kest/MessageBoard.h>
 #include <kest/WorkBench.h>
 #include <kest/sandbox/Displays.h>
+#include <kest/sandbox/Pallets.h>
 #include <kest/sandbox/Tools.h>
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -147,6 +149,32 @@ bool chooseLightTheme()
     return click(dialog, "kest.PreferenceSettingDialog.close");
 }
 
+// The user opens the project's information on the workspace 创建, types a new name into the form and confirms it
+// with the mouse; the form is pictured over the window once the name is typed.
+bool renameProjectInForm(const QString& directory, const char* formPicture)
+{
+    bool shown = false;
+    bool confirmed = false;
+    kest::sandbox::setPalletDriver([&](kest::Pallet& pallet) {
+        shown = true;
+        QDialog* dialog = pallet.qtWidget();
+        if (!dialog || !waitFor([dialog] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); }))
+            return;
+        auto* name = find<QLineEdit>(dialog, "kest.Text.edit");
+        if (!name)
+            return;
+        name->setFocus();
+        name->selectAll();
+        name->insert(QString::fromStdWString(L"示例项目（改）"));  // as typed: the form follows the edit
+        confirmed = save(directory, formPicture, dialog) && click(dialog, "kest.Pallet.footer0");
+    });
+    const bool asked = chooseWorkspaceTab(0) && click("kest.MainToolbar.tool.HostProjectInfoCmd");
+    kest::sandbox::setPalletDriver({});
+    if (!asked || !shown || !confirmed)
+        std::fprintf(stderr, "tour: the project information form was not shown and confirmed\n");
+    return asked && shown && confirmed;
+}
+
 // The user closes the project's views one by one with their tabs' close buttons; the last one closes the
 // modified project, which asks first. The board is pictured and answered with the mouse.
 bool closeEveryViewTab(const QString& directory, const char* questionPicture)
@@ -194,10 +222,12 @@ int runTour(const QString& directory)
         {"05-second-view.png", [] { return kest::sandbox::clickViewTab(1); }},
         // The 3D view, with the view house over it.
         {"06-view-house.png", [] { return kest::sandbox::clickViewTab(2); }},
+        // The project renamed in its information form: the title bar and the tabs follow.
+        {"08-project-renamed.png", [&directory] { return renameProjectInForm(directory, "07-project-info.png"); }},
         // The light theme, chosen in the preference dialog.
-        {"07-light-theme.png", chooseLightTheme},
+        {"09-light-theme.png", chooseLightTheme},
         // Closing the last view closes the project, which asks first, and brings back the welcome page.
-        {"09-welcome-after-close.png", [&directory] { return closeEveryViewTab(directory, "08-close-question.png"); }},
+        {"11-welcome-after-close.png", [&directory] { return closeEveryViewTab(directory, "10-close-question.png"); }},
     };
     for (const Step& step : steps) {
         if (!step.act() || !save(directory, step.picture))

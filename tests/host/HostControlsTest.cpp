@@ -13,12 +13,15 @@
 #include <kest/WorkBench.h>
 #include <kest/sandbox/Control.h>
 #include <kest/sandbox/Displays.h>
+#include <kest/sandbox/Pallets.h>
 #include <kest/sandbox/Tools.h>
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/IUiManager.h>
 #include <olta/sandbox/Control.h>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTabBar>
 #include <QTest>
@@ -54,6 +57,7 @@ protected:
     void TearDown() override
     {
         kest::sandbox::setMessageBoardDriver({});
+        kest::sandbox::setPalletDriver({});
         olta::sandbox::closeEverything();
         olta::IUiManager::Get()->SetApplicationWindow(nullptr);
         window.reset();
@@ -266,3 +270,43 @@ TEST_F(HostControlsTest, AModifiedProjectAsksBeforeItsLastViewCloses)
 }
 
 } // namespace
+
+// The project information asks in a form of the add-in: a name typed and confirmed renames the project; an
+// emptied name is marked on its row and keeps the form open until a name is given.
+TEST_F(HostControlsTest, TheProjectInformationFormRenamesTheProjectAndRefusesAnEmptyName)
+{
+    const char* const infoTool = "kest.MainToolbar.tool.HostProjectInfoCmd";
+    ASSERT_TRUE(enabledSoon(infoTool, false)) << "no project, no information";
+    openProject();
+    ASSERT_NE(currentDocument(), nullptr);
+    chooseWorkspaceTab(0);
+    ASSERT_TRUE(enabledSoon(infoTool, true));
+
+    std::vector<std::wstring> errorsShown;
+    int shows = 0;
+    kest::sandbox::setPalletDriver([&](kest::Pallet& pallet) {
+        ++shows;
+        QDialog* dialog = pallet.qtWidget();
+        auto* name = findChild<QLineEdit>(dialog, "kest.Text.edit");
+        auto* error = findChild<QWidget>(dialog, "kest.Text.error");
+        ASSERT_TRUE(name && error);
+        EXPECT_EQ(name->text(), QStringLiteral("示例项目"));
+        name->selectAll();
+        name->insert(QString());
+        ASSERT_TRUE(kest::sandbox::pressPalletFooterButton(pallet, 0));
+        EXPECT_TRUE(dialog->isVisible()) << "an empty name keeps the form open";
+        EXPECT_TRUE(error->isVisible());
+        errorsShown.push_back(kest::sandbox::palletView(pallet).caption);
+        name->insert(QStringLiteral("新项目"));
+        ASSERT_TRUE(kest::sandbox::pressPalletFooterButton(pallet, 0));
+    });
+    QTest::mouseClick(tool(infoTool), Qt::LeftButton);
+
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(errorsShown, std::vector<std::wstring>{L"项目信息"});
+    ASSERT_NE(currentDocument(), nullptr);
+    EXPECT_EQ(currentDocument()->GetName(), L"新项目");
+    auto* projects = findChild<QComboBox>(bench(), "kest.MainTitleBar.projectDropdown");
+    ASSERT_NE(projects, nullptr);
+    EXPECT_EQ(projects->currentText(), QStringLiteral("新项目")) << "the title bar follows the rename";
+}
