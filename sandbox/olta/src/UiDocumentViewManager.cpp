@@ -48,7 +48,7 @@ public:
     {
         UiView* live = liveView(uiView);
         const int id = live ? live->GetId() : -1;
-        detail::state().platformCalls.activateUiViewRequests.push_back(id);
+        detail::keep(detail::state().platformCalls.activateUiViewRequests, id);
         detail::account(L"ActivateUiView " + std::to_wstring(id) + (force ? L" true" : L" false"));
         UiView* view = listedView(uiView);
         if (detail::refused(Request::ActivateUiView) || !view)
@@ -58,7 +58,7 @@ public:
 
     bool ActivateUiDocument(int uiDocumentId, int uiViewId) override
     {
-        detail::state().platformCalls.activateUiDocumentRequests.emplace_back(uiDocumentId, uiViewId);
+        detail::keep(detail::state().platformCalls.activateUiDocumentRequests, std::make_pair(uiDocumentId, uiViewId));
         detail::account(L"ActivateUiDocument " + std::to_wstring(uiDocumentId) + L" " + std::to_wstring(uiViewId));
         if (detail::refused(Request::ActivateUiDocument))
             return false;
@@ -83,7 +83,7 @@ public:
     {
         UiView* live = liveView(uiView);
         const int id = live ? live->GetId() : -1;
-        detail::state().platformCalls.closeUiViewRequests.push_back(id);
+        detail::keep(detail::state().platformCalls.closeUiViewRequests, id);
         detail::account(L"CloseUiView " + std::to_wstring(id));
         UiView* view = listedView(uiView);
         if (detail::refused(Request::CloseUiView) || !view)
@@ -93,7 +93,7 @@ public:
 
     bool CloseUiDocument(int uiDocumentId) override
     {
-        detail::state().platformCalls.closeUiDocumentRequests.push_back(uiDocumentId);
+        detail::keep(detail::state().platformCalls.closeUiDocumentRequests, uiDocumentId);
         detail::account(L"CloseUiDocument " + std::to_wstring(uiDocumentId));
         if (detail::refused(Request::CloseUiDocument))
             return false;
@@ -447,7 +447,7 @@ UiDocument::~UiDocument()
 
 std::vector<IUiView*> UiDocument::GetAllUiViews() const { return std::vector<IUiView*>(m_views.begin(), m_views.end()); }
 
-void UiDocument::UpdateView(bool force) { detail::state().platformCalls.updateViewArguments.push_back(force); }
+void UiDocument::UpdateView(bool force) { detail::keep(detail::state().platformCalls.updateViewArguments, force); }
 
 std::vector<UiView*> UiDocument::views() const { return m_views; }
 

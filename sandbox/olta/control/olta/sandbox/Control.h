@@ -7,6 +7,7 @@
 #include <olta/IDocument.h>
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/Journal.h>
+#include <olta/sandbox/RecordLimit.h>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,6 +26,10 @@ class IApplicationWindow;
 namespace olta::sandbox {
 
 // ---- records --------------------------------------------------------------------------------------------
+// Each list below keeps at most this many of its newest records (defaultRecordLimit unless set, and again after
+// reset); 0 keeps none. The host, which reads no records, keeps none, so that a long run does not grow.
+void setRecordLimit(std::size_t limit);
+
 struct WarningRecord {
     std::string file;
     int line = 0;
