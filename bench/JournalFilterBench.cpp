@@ -1,16 +1,18 @@
-// What the journal-record filter costs next to delivering the event it judges. The journal asks the filter
-// about every mouse press while recording, so a filter dearer than the delivery itself would be felt.
+// What the journal's recording costs next to delivering the events it records. The platform's journal is an
+// application-wide event filter: while it records, it asks the registered filter both of its questions (leave
+// this event out? leave this widget out?) for every mouse, key and focus event at every widget that the event
+// visits on its way up. A mouse press that no widget takes visits every widget from the innermost to the top.
 //
-// A chain of plain widgets, the innermost 30 levels below the top: no rule holds, so every walk up the
-// parents runs to its end (the worst case for a widget that is recorded).
+// The scene is a chain of plain widgets 31 deep; a press sent to the innermost one is offered to all 31. No
+// rule of the filter holds for them, so each question walks the parents to the top (the filter's worst case
+// for a widget that is recorded). Each repetition times a batch of presses delivered while the journal records
+// and the same batch delivered while it does not; the figure is the ratio of the two.
+//
+//   JournalFilterBench [--repetitions=21] [--presses=2000]
 #include "BenchSupport.h"
 #include <Component/KestMainWindow.h>
 
-#include <olta/Any.h>
-#include <olta/Journal.h>
 #include <olta/sandbox/Control.h>
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,115 +20,90 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <map>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int chainDepth = 30;
+constexpr int chainWidgets = 31;
 
 struct Scene {
-    olta::IJournalRecordEventReceiver* receiver = nullptr;
     QWidget root;
     QWidget* innermost = nullptr;
-    std::unique_ptr<QMouseEvent> press;
-    std::unique_ptr<olta::sandbox::UIObject> uiObject;
-    std::unique_ptr<olta::sandbox::UIEvent> uiEvent;
 
     Scene()
     {
         root.setObjectName(QStringLiteral("benchRoot"));
         QWidget* current = &root;
-        for (int level = 1; level <= chainDepth; ++level) {
+        for (int level = 1; level < chainWidgets; ++level) {
             current = new QWidget(current);
             current->setObjectName(QStringLiteral("level%1").arg(level));
         }
         innermost = current;
-        press = std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton,
-                                              Qt::LeftButton, Qt::NoModifier);
-        uiObject = std::make_unique<olta::sandbox::UIObject>(olta::Any(static_cast<QObject*>(innermost)));
-        uiEvent = std::make_unique<olta::sandbox::UIEvent>(olta::Any(static_cast<QEvent*>(press.get())));
     }
 };
 
-Scene* g_scene = nullptr;
-
-void ShouldIgnoreRecordQEvent(benchmark::State& state)
+// Seconds per press of a batch sent to the innermost widget.
+double perPress(QWidget* target, int presses)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(g_scene->receiver->ShouldIgnoreRecordQEvent(g_scene->uiObject.get(),
-                                                                             g_scene->uiEvent.get()));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    return kest::bench::secondsOf([&] {
+               for (int i = 0; i < presses; ++i)
+                   QCoreApplication::sendEvent(target, &press);
+           }) /
+           presses;
 }
-BENCHMARK(ShouldIgnoreRecordQEvent);
-
-void ShouldIgnoreRecordQWidget(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(g_scene->receiver->ShouldIgnoreRecordQWidget(g_scene->uiObject.get()));
-}
-BENCHMARK(ShouldIgnoreRecordQWidget);
-
-// A plain widget ignores the press, so Qt offers it to every parent up to the top.
-void SendEvent(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QCoreApplication::sendEvent(g_scene->innermost, g_scene->press.get()));
-}
-BENCHMARK(SendEvent);
-
-// Prints as the console does and keeps each benchmark's real time per iteration.
-class TimeKeepingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!kest::bench::initializeBenchmarks(argc, argv))
-        return 1;
+    kest::bench::chooseOffscreenPlatform();
+    const int repetitions = kest::bench::intArgument(argc, argv, "repetitions", 21);
+    const int presses = kest::bench::intArgument(argc, argv, "presses", 2000);
     QApplication app(argc, argv);
 
-    {
-        // The window builds the filter and registers it with the journal.
-        kest::KestMainWindow window(L"Configurations", L"", L"Product");
-        if (olta::sandbox::journalReceivers().empty()) {
-            std::fprintf(stderr, "no journal-record receiver registered\n");
-            return 1;
-        }
-        Scene scene;
-        scene.receiver = olta::sandbox::journalReceivers().front();
-        g_scene = &scene;
-
-        TimeKeepingReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        g_scene = nullptr;
-
-        const auto delivery = reporter.times.find("SendEvent");
-        if (delivery == reporter.times.end() || delivery->second <= 0) {
-            std::printf("no delivery time measured: no ratios\n");
-        } else {
-            for (const char* filter : {"ShouldIgnoreRecordQEvent", "ShouldIgnoreRecordQWidget"}) {
-                const auto measured = reporter.times.find(filter);
-                if (measured == reporter.times.end())
-                    continue;
-                std::printf("ratio %s / sendEvent: %.3f (target below 1)\n", filter,
-                            measured->second / delivery->second);
-            }
-        }
+    // The window builds the filter and registers it with the journal, as in the host.
+    kest::KestMainWindow window(L"Configurations", L"", L"Product");
+    // The sandbox's records are for tests: the host keeps none, and neither does this measure.
+    olta::sandbox::setRecordLimit(0);
+    if (olta::sandbox::journalReceivers().empty()) {
+        std::fprintf(stderr, "no journal-record receiver registered\n");
+        return 1;
     }
-    benchmark::Shutdown();
+    Scene scene;
+
+    // Warm both roads up once.
+    perPress(scene.innermost, presses / 10 + 1);
+    olta::sandbox::setUiRecording(true);
+    perPress(scene.innermost, presses / 10 + 1);
+    olta::sandbox::setUiRecording(false);
+
+    std::vector<double> recorded;
+    std::vector<double> unrecorded;
+    std::vector<double> ratios;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        // Which road goes first alternates, so that neither always runs on a cache the other warmed.
+        const bool recordFirst = repetition % 2 == 0;
+        double withJournal = 0;
+        double without = 0;
+        for (int road = 0; road < 2; ++road) {
+            const bool record = (road == 0) == recordFirst;
+            olta::sandbox::setUiRecording(record);
+            (record ? withJournal : without) = perPress(scene.innermost, presses);
+        }
+        olta::sandbox::setUiRecording(false);
+        recorded.push_back(withJournal);
+        unrecorded.push_back(without);
+        ratios.push_back(withJournal / without);
+    }
+
+    const kest::bench::Spread withJournal = kest::bench::spreadOf(recorded);
+    const kest::bench::Spread without = kest::bench::spreadOf(unrecorded);
+    std::printf("a press through %d widgets, %d presses a batch: recorded %.3f us (median; %.3f to %.3f), "
+                "unrecorded %.3f us (median; %.3f to %.3f)\n",
+                chainWidgets, presses, withJournal.median * 1e6, withJournal.lowest * 1e6, withJournal.highest * 1e6,
+                without.median * 1e6, without.lowest * 1e6, without.highest * 1e6);
+    std::printf("(as in the host, the platform sandbox keeps no records of its own)\n");
+    kest::bench::reportRatio("recorded / unrecorded", ratios, 2.0);
     return 0;
 }
