@@ -1,5 +1,6 @@
 #include <kest/GraphicsCanvas.h>
 
+#include "SandboxState.h"
 #include "ToolsState.h"
 
 #include <kest/ArrangementArea.h>
@@ -171,7 +172,7 @@ GraphicsCanvas::~GraphicsCanvas()
 
 void GraphicsCanvas::showOkCancelButtons(const std::wstring& prompt)
 {
-    sandbox::detail::toolsState().okCancelButtonCalls.push_back(L"show:" + prompt);
+    sandbox::detail::keep(sandbox::detail::toolsState().okCancelButtonCalls, L"show:" + prompt);
     m_okCancelShown = true;
     m_prompt = prompt;
     if (m_widgets->prompt)
@@ -182,7 +183,7 @@ void GraphicsCanvas::showOkCancelButtons(const std::wstring& prompt)
 
 void GraphicsCanvas::hideOkCancelButtons()
 {
-    sandbox::detail::toolsState().okCancelButtonCalls.push_back(L"hide");
+    sandbox::detail::keep(sandbox::detail::toolsState().okCancelButtonCalls, std::wstring(L"hide"));
     m_okCancelShown = false;
     m_prompt.clear();
     if (m_widgets->okCancelBar)

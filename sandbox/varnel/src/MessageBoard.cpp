@@ -1,5 +1,6 @@
 #include <kest/MessageBoard.h>
 
+#include "SandboxState.h"
 #include "ToolsState.h"
 
 #include <olta/DebugMessageMgr.h>
@@ -95,10 +96,10 @@ QDialog* MessageBoard::qtWidget() const
 
 int MessageBoard::popup(int width, int height, int placement)
 {
-    auto& records = sandbox::detail::toolsState().messageBoards;
-    records.push_back({m_title, m_text, m_buttons, m_kind, m_closeButtonVisible, width, height, placement, false, -1});
-    // An index, not a reference: a driver may show another board meanwhile.
-    const std::size_t record = records.size() - 1;
+    // A number, not a reference: a driver may show another board meanwhile.
+    const std::uint64_t record = sandbox::detail::toolsState().messageBoards.keep(
+        sandbox::detail::state().recordLimit,
+        {m_title, m_text, m_buttons, m_kind, m_closeButtonVisible, width, height, placement, false, -1});
 
     QDialog dialog(QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("kest.MessageBoard"));
@@ -147,7 +148,8 @@ int MessageBoard::popup(int width, int height, int placement)
     m_window->dialog = &dialog;
     sandbox::MessageBoardDriver driver = sandbox::detail::toolsState().messageBoardDriver;
     if (driver) {
-        records[record].driven = true;
+        if (sandbox::MessageBoardRecord* kept = sandbox::detail::toolsState().messageBoards.find(record))
+            kept->driven = true;
         QTimer::singleShot(0, &dialog, [this, &dialog, driver] {
             driver(*this);
             if (dialog.isVisible())
@@ -163,9 +165,8 @@ int MessageBoard::popup(int width, int height, int placement)
         dialog.exec();
     }
     m_window->dialog = nullptr;
-    auto& after = sandbox::detail::toolsState().messageBoards;
-    if (record < after.size())
-        after[record].answer = answer;
+    if (sandbox::MessageBoardRecord* kept = sandbox::detail::toolsState().messageBoards.find(record))
+        kept->answer = answer;
     return answer;
 }
 

@@ -3,6 +3,7 @@
 // that a long run (the host's) does not grow with what it did. Tests keep plenty; the host keeps none.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -30,5 +31,32 @@ std::size_t keepRecord(std::vector<T>& records, std::size_t limit, Record&& reco
     records.push_back(std::forward<Record>(record));
     return gone;
 }
+
+// A list of records, some of which are completed after they were kept (what receivers answered into a send,
+// the button that closed a board). Such a record is found again by its number, which counts every record the
+// list ever kept; one that went to make room, or with a clearing, is found no more.
+template <class T>
+struct NumberedRecords {
+    std::vector<T> records;
+    std::uint64_t gone = 0;  // the records that went from the front since the list began
+
+    // Keeps the record within the limit and answers its number.
+    std::uint64_t keep(std::size_t limit, T record)
+    {
+        const std::uint64_t number = gone + records.size();
+        gone += keepRecord(records, limit, std::move(record));
+        return number;
+    }
+    // The record of that number, or null when it went.
+    T* find(std::uint64_t number)
+    {
+        return number >= gone && number - gone < records.size() ? &records[number - gone] : nullptr;
+    }
+    void clear()
+    {
+        gone += records.size();
+        records.clear();
+    }
+};
 
 } // namespace olta::sandbox
