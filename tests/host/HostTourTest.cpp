@@ -1,6 +1,8 @@
-// The demo's tour finishes and writes real pictures: the window's size and more than a flat colour.
+// The demo's tour finishes and writes real pictures: the window's size and more than a flat colour. The host
+// started for timing reports once it is idle and ends.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -55,6 +57,21 @@ TEST(HostTour, WritesAPictureOfEachStep)
         SCOPED_TRACE(names[i]);
         EXPECT_NE(QImage(directory.filePath(names[i - 1])), QImage(directory.filePath(names[i])));
     }
+}
+
+TEST(HostStart, ReportsIdleOnceShownAndEnds)
+{
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(environment);
+    host.setProcessChannelMode(QProcess::SeparateChannels);
+    host.start(QStringLiteral(KEST_SANDBOX_HOST), {QStringLiteral("--report-idle")});
+    ASSERT_TRUE(host.waitForStarted());
+    ASSERT_TRUE(host.waitForFinished(60000));
+    ASSERT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+    EXPECT_EQ(host.readAllStandardOutput(), QByteArray("idle\n"));
 }
 
 } // namespace
