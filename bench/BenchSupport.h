@@ -70,6 +70,51 @@ inline Spread spreadOf(std::vector<double> values)
     return spread;
 }
 
+// Two costs measured side by side: each repetition takes both, in turn the one or the other first, so that
+// neither always runs on caches that the other warmed. Each measure answers a cost (seconds, say); a negative
+// one ends the repetitions early.
+struct PairedMeasures {
+    std::vector<double> first;
+    std::vector<double> second;
+    std::vector<double> ratios;  // first / second, repetition by repetition
+    bool complete = true;
+};
+
+template <class First, class Second>
+PairedMeasures measurePaired(int repetitions, First&& measureFirst, Second&& measureSecond)
+{
+    PairedMeasures measures;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        double first = 0;
+        double second = 0;
+        if (repetition % 2 == 0) {
+            first = measureFirst();
+            second = measureSecond();
+        } else {
+            second = measureSecond();
+            first = measureFirst();
+        }
+        if (first < 0 || second <= 0) {
+            measures.complete = false;
+            break;
+        }
+        measures.first.push_back(first);
+        measures.second.push_back(second);
+        measures.ratios.push_back(first / second);
+    }
+    return measures;
+}
+
+// "12.345 (median; 12.000 to 13.000)" of values scaled by the factor.
+inline std::string medianText(const std::vector<double>& values, double factor)
+{
+    const Spread spread = spreadOf(values);
+    char text[128];
+    std::snprintf(text, sizeof text, "%.3f (median; %.3f to %.3f)", spread.median * factor, spread.lowest * factor,
+                  spread.highest * factor);
+    return text;
+}
+
 // Prints the ratio's median and spread and whether the median stays at or below the target; answers that.
 inline bool reportRatio(const char* what, const std::vector<double>& ratios, double target)
 {

@@ -6,10 +6,11 @@
 // The scene is a chain of plain widgets 31 deep; a press sent to the innermost one is offered to all 31. No
 // rule of the filter holds for them, so each question walks the parents to the top (the filter's worst case
 // for a widget that is recorded). Each repetition times a batch of presses delivered while the journal records
-// and the same batch delivered while it does not; the figure is the ratio of the two.
+// and a batch delivered while it does not; the figure is the ratio of the cost of a press in the two.
 //
-//   JournalFilterBench [--repetitions=21] [--presses=2000]
+//   JournalFilterBench [--repetitions=41] [--batch-ms=5]
 #include "BenchSupport.h"
+#include "HostConfiguration.h"
 #include <Component/KestMainWindow.h>
 
 #include <olta/sandbox/Control.h>
@@ -19,7 +20,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -58,52 +61,38 @@ double perPress(QWidget* target, int presses)
 int main(int argc, char** argv)
 {
     kest::bench::chooseOffscreenPlatform();
-    const int repetitions = kest::bench::intArgument(argc, argv, "repetitions", 21);
-    const int presses = kest::bench::intArgument(argc, argv, "presses", 2000);
+    const int repetitions = kest::bench::intArgument(argc, argv, "repetitions", 41);
+    const int batchMilliseconds = kest::bench::intArgument(argc, argv, "batch-ms", 5);
     QApplication app(argc, argv);
 
-    // The window builds the filter and registers it with the journal, as in the host.
-    kest::KestMainWindow window(L"Configurations", L"", L"Product");
-    // The sandbox's records are for tests: the host keeps none, and neither does this measure.
-    olta::sandbox::setRecordLimit(0);
+    // The window builds the filter and registers it with the journal; the editor starts as the host starts it.
+    std::unique_ptr<kest::KestMainWindow> window = host::startEditor();
     if (olta::sandbox::journalReceivers().empty()) {
         std::fprintf(stderr, "no journal-record receiver registered\n");
         return 1;
     }
     Scene scene;
 
-    // Warm both roads up once.
-    perPress(scene.innermost, presses / 10 + 1);
-    olta::sandbox::setUiRecording(true);
-    perPress(scene.innermost, presses / 10 + 1);
-    olta::sandbox::setUiRecording(false);
-
-    std::vector<double> recorded;
-    std::vector<double> unrecorded;
-    std::vector<double> ratios;
-    for (int repetition = 0; repetition < repetitions; ++repetition) {
-        // Which road goes first alternates, so that neither always runs on a cache the other warmed.
-        const bool recordFirst = repetition % 2 == 0;
-        double withJournal = 0;
-        double without = 0;
-        for (int road = 0; road < 2; ++road) {
-            const bool record = (road == 0) == recordFirst;
-            olta::sandbox::setUiRecording(record);
-            (record ? withJournal : without) = perPress(scene.innermost, presses);
-        }
+    // Warmed up, each road gets a batch of presses that lasts about as long as the other's, so that a load on the
+    // machine interrupts both alike.
+    auto recordedPerPress = [&](int count) {
+        olta::sandbox::setUiRecording(true);
+        const double seconds = perPress(scene.innermost, count);
         olta::sandbox::setUiRecording(false);
-        recorded.push_back(withJournal);
-        unrecorded.push_back(without);
-        ratios.push_back(withJournal / without);
-    }
+        return seconds;
+    };
+    const double batchSeconds = batchMilliseconds / 1e3;
+    const int recordedPresses = std::max(1, static_cast<int>(batchSeconds / recordedPerPress(200)));
+    const int unrecordedPresses = std::max(1, static_cast<int>(batchSeconds / perPress(scene.innermost, 200)));
 
-    const kest::bench::Spread withJournal = kest::bench::spreadOf(recorded);
-    const kest::bench::Spread without = kest::bench::spreadOf(unrecorded);
-    std::printf("a press through %d widgets, %d presses a batch: recorded %.3f us (median; %.3f to %.3f), "
-                "unrecorded %.3f us (median; %.3f to %.3f)\n",
-                chainWidgets, presses, withJournal.median * 1e6, withJournal.lowest * 1e6, withJournal.highest * 1e6,
-                without.median * 1e6, without.lowest * 1e6, without.highest * 1e6);
+    const kest::bench::PairedMeasures measures = kest::bench::measurePaired(
+        repetitions, [&] { return recordedPerPress(recordedPresses); },
+        [&] { return perPress(scene.innermost, unrecordedPresses); });
+    std::printf("a press through %d widgets, batches of %d ms, in us: recorded %s, unrecorded %s\n", chainWidgets,
+                batchMilliseconds, kest::bench::medianText(measures.first, 1e6).c_str(),
+                kest::bench::medianText(measures.second, 1e6).c_str());
     std::printf("(as in the host, the platform sandbox keeps no records of its own)\n");
-    kest::bench::reportRatio("recorded / unrecorded", ratios, 2.0);
+    kest::bench::reportRatio("recorded / unrecorded", measures.ratios, 2.0);
+    host::stopEditor(std::move(window));
     return 0;
 }

@@ -99,33 +99,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a program did not report idle\n");
         return 1;
     }
-    std::vector<double> hostTimes;
-    std::vector<double> bareTimes;
-    std::vector<double> ratios;
-    for (int repetition = 0; repetition < repetitions; ++repetition) {
-        const bool hostFirst = repetition % 2 == 0;
-        double hostTime = 0;
-        double bareTime = 0;
-        for (int run = 0; run < 2; ++run) {
-            if ((run == 0) == hostFirst)
-                hostTime = secondsToIdle(host, {"--report-idle"});
-            else
-                bareTime = secondsToIdle(bare, {});
-        }
-        if (hostTime <= 0 || bareTime <= 0) {
-            std::fprintf(stderr, "a program did not report idle\n");
-            return 1;
-        }
-        hostTimes.push_back(hostTime);
-        bareTimes.push_back(bareTime);
-        ratios.push_back(hostTime / bareTime);
+    const kest::bench::PairedMeasures measures = kest::bench::measurePaired(
+        repetitions, [&] { return secondsToIdle(host, {"--report-idle"}); }, [&] { return secondsToIdle(bare, {}); });
+    if (!measures.complete) {
+        std::fprintf(stderr, "a program did not report idle\n");
+        return 1;
     }
-    const kest::bench::Spread hostSpread = kest::bench::spreadOf(hostTimes);
-    const kest::bench::Spread bareSpread = kest::bench::spreadOf(bareTimes);
-    std::printf("start to the first idle event loop, offscreen: the host %.1f ms (median; %.1f to %.1f), the bare "
-                "Qt program %.1f ms (median; %.1f to %.1f)\n",
-                hostSpread.median * 1e3, hostSpread.lowest * 1e3, hostSpread.highest * 1e3, bareSpread.median * 1e3,
-                bareSpread.lowest * 1e3, bareSpread.highest * 1e3);
-    kest::bench::reportRatio("host / bare Qt program", ratios, 1.3);
+    std::printf("start to the first idle event loop, offscreen, in ms: the host %s, the bare Qt program %s\n",
+                kest::bench::medianText(measures.first, 1e3).c_str(),
+                kest::bench::medianText(measures.second, 1e3).c_str());
+    kest::bench::reportRatio("host / bare Qt program", measures.ratios, 1.3);
     return 0;
 }
