@@ -17,6 +17,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <list>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -59,7 +61,8 @@ struct GraphicsCanvas::Widgets {
 
 namespace {
 
-// The views the add-ins announced activated, learnt from their notices on channel 0.
+// The views the add-ins announced activated, learnt from their notices on channel 0. Every activation and close
+// of a view is heard, so each is found in the list by an index rather than a walk.
 struct ActiveViewHistory : INotificationCenterEventHandler {
     using Ids = std::pair<int, int>;
 
@@ -73,7 +76,7 @@ struct ActiveViewHistory : INotificationCenterEventHandler {
         const Ids ids{view->uiDocumentId(), view->uiViewId()};
         if (view->type() == 2) {
             forget(ids);
-            activated.push_back(ids);
+            places.emplace(ids, activated.insert(activated.end(), ids));
             current = ids;
         } else if (view->type() == 4) {
             forget(ids);
@@ -82,16 +85,25 @@ struct ActiveViewHistory : INotificationCenterEventHandler {
         }
     }
 
-    void forget(const Ids& ids) { activated.erase(std::remove(activated.begin(), activated.end(), ids), activated.end()); }
+    void forget(const Ids& ids)
+    {
+        const auto place = places.find(ids);
+        if (place == places.end())
+            return;
+        activated.erase(place->second);
+        places.erase(place);
+    }
 
     void clear()
     {
         activated.clear();
+        places.clear();
         current.reset();
     }
 
     const GraphicsCanvas* canvas;
-    std::vector<Ids> activated;  // no view twice, the latest last
+    std::list<Ids> activated;  // no view twice, the latest last
+    std::map<Ids, std::list<Ids>::iterator> places;
     std::optional<Ids> current;
 };
 
@@ -216,7 +228,7 @@ void GraphicsCanvas::showContent(QWidget* widget)
 
 bool GraphicsCanvas::getPreviousActiveUiView(int& uiDocumentId, int& uiViewId) const
 {
-    const std::vector<ActiveViewHistory::Ids>& activated = m_history->activated;
+    const std::list<ActiveViewHistory::Ids>& activated = m_history->activated;
     for (auto ids = activated.rbegin(); ids != activated.rend(); ++ids) {
         if (*ids == m_history->current)
             continue;
