@@ -1,37 +1,40 @@
-// What the displays cost per platform event as more documents are open. N documents with three views each are
-// opened through the platform, each view's tab is activated once (the framework's click), and everything is
-// closed again. Every UI-document and UI-view event that the platform raises on the way is counted; the figure
-// is the time of the whole round divided by those events.
-//
-// The displays' lists may be walked for an event, but nothing may grow with the square of what is open: at
-// N = 1000 an event should cost at most three times what it costs at N = 10.
+// What the displays cost per platform event as more documents are open. The editor is started as the host starts
+// it (the main window, its Initialize, the bridge joined, the view house and the tools placed; the window is not
+// shown), and every action of a round is an event of the event loop, as a user's click is: the loop runs in
+// between. A round opens N documents with three views each, activates each view by its tab (the framework's
+// click on a display's tab asks the display to activate) and closes each view by its tab's close button (which
+// asks the display to close). Every UI-document and UI-view event that the platform raises on the way is
+// counted; the figure is the round's time divided by those events.
 //
 // The framework's tab bar is taken away first: it lays all its tabs out again whenever one comes or goes, which
-// is the framework's cost, not the displays', and at thousands of tabs it would be all that is measured. The
-// same round without the displays gives the sandbox platform's own share, so that the displays' own cost can be
-// told apart from the platform's lookups, which walk every open document.
+// is the framework's cost and at thousands of tabs would be all that is measured. What is measured is the
+// library with the bridge and the platform sandbox (and the framework's notification centre and canvas).
+//
+//   DisplayBench [--documents=10,100,1000,5000] [--repetitions=5] [--round-ms=100]
 #include "BenchSupport.h"
+#include "HostConfiguration.h"
 #include <Component/KestMainWindow.h>
 
 #include <AssetDisplay/KestDisplayManager.h>
 #include <AssetDisplay/KestProjectDisplay.h>
 #include <kest/ViewTabBar.h>
-#include <kest/sandbox/Control.h>
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/sandbox/Control.h>
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Counts what the platform raises; joined after the library, it changes nothing.
+// Counts what the platform raises; joined after the library and the bridge, it changes nothing.
 class EventCounter : public olta::IUiDocumentEventHandler, public olta::IUiViewEventHandler {
 public:
     EventCounter()
@@ -58,6 +61,7 @@ public:
 struct Project {
     olta::sandbox::Document* document;
     std::vector<olta::IModelView*> modelViews;
+    olta::IUiDocument* uiDocument = nullptr;
 };
 
 std::vector<Project> makeProjects(int count)
@@ -74,141 +78,135 @@ std::vector<Project> makeProjects(int count)
     return projects;
 }
 
-// The tabs of every open view, in the order their documents were opened.
-std::vector<kest::IAssetDisplay*> allTabs(const std::vector<olta::sandbox::UiDocument*>& uiDocuments)
+// The displays of the project's views, as their tabs show them.
+std::vector<kest::IAssetDisplay*> tabsOf(const Project& project)
 {
     std::vector<kest::IAssetDisplay*> tabs;
-    kest::KestDisplayManager* displays = kest::KestMainWindow::displayManager();
-    for (olta::sandbox::UiDocument* uiDocument : uiDocuments) {
-        kest::KestProjectDisplay* project = displays->projectDisplayById(uiDocument->GetId());
-        for (kest::IAssetDisplay* tab : project->onGetAllAssetDisplays())
+    kest::KestProjectDisplay* display =
+        project.uiDocument ? kest::KestMainWindow::displayManager()->projectDisplayById(project.uiDocument->GetId())
+                           : nullptr;
+    if (display) {
+        for (kest::IAssetDisplay* tab : display->onGetAllAssetDisplays())
             tabs.push_back(tab);
     }
     return tabs;
 }
 
-// Opens the projects' documents with their three views each; answers the UI documents in opening order.
-std::vector<olta::sandbox::UiDocument*> openAll(const std::vector<Project>& projects)
+// Runs the actions one by one, each as an event of the event loop; answers the seconds it took.
+double runAsEvents(const std::vector<std::function<void()>>& actions)
 {
-    std::vector<olta::sandbox::UiDocument*> uiDocuments;
-    uiDocuments.reserve(projects.size());
-    for (const Project& project : projects) {
-        olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(project.document, project.modelViews[0]);
-        olta::sandbox::openUiView(uiDocument, project.modelViews[1]);
-        olta::sandbox::openUiView(uiDocument, project.modelViews[2]);
-        uiDocuments.push_back(uiDocument);
-    }
-    return uiDocuments;
-}
-
-// One round per iteration; activate makes the views current once each.
-template <class Activate>
-void runRounds(benchmark::State& state, Activate activate)
-{
-    const int count = static_cast<int>(state.range(0));
-    EventCounter counter;
-    long long events = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        // Records of the sandbox would otherwise pile up over the rounds.
-        olta::sandbox::reset();
-        kest::sandbox::reset();
-        const std::vector<Project> projects = makeProjects(count);
-        const long long before = counter.events;
-        state.ResumeTiming();
-
-        activate(openAll(projects));
-        olta::sandbox::closeEverything();
-
-        events += counter.events - before;
-    }
-    state.counters["events"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kAvgIterations);
-    // Seconds per platform event.
-    state.counters["per_event"] =
-        benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-// The whole road: the main window's displays follow every event, and the views are activated by their tabs.
-void WithDisplays(benchmark::State& state)
-{
-    kest::KestMainWindow window(L"Configurations", L"", L"Product");
-    window.Initialize();
-    delete kest::ViewTabBar::get();
-    runRounds(state, [](const std::vector<olta::sandbox::UiDocument*>& uiDocuments) {
-        for (kest::IAssetDisplay* tab : allTabs(uiDocuments))
-            tab->onActivate();
-    });
-    if (kest::KestMainWindow::displayManager()->activeProjectDisplay())
-        state.SkipWithError("displays left after the round");
-}
-BENCHMARK(WithDisplays)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The sandbox platform's own share of the same round, with nobody following it: what is left when it is taken
-// from the whole is what the displays cost.
-void PlatformAlone(benchmark::State& state)
-{
-    runRounds(state, [](const std::vector<olta::sandbox::UiDocument*>& uiDocuments) {
-        olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
-        for (olta::sandbox::UiDocument* uiDocument : uiDocuments) {
-            for (olta::IUiView* view : uiDocument->GetAllUiViews())
-                manager->ActivateUiView(view, false);
+    QEventLoop loop;
+    std::size_t next = 0;
+    QTimer step;
+    step.setInterval(0);
+    QObject::connect(&step, &QTimer::timeout, &loop, [&] {
+        if (next == actions.size()) {
+            step.stop();
+            loop.quit();
+            return;
         }
+        actions[next++]();
     });
+    const kest::bench::Clock::time_point start = kest::bench::Clock::now();
+    step.start();
+    loop.exec();
+    return kest::bench::secondsSince(start);
 }
-BENCHMARK(PlatformAlone)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints as the console does and keeps each run's cost per event.
-class PerEventReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const auto found = run.counters.find("per_event");
-            if (found != run.counters.end())
-                perEvent[run.run_name.function_name][std::stoi(run.run_name.args)] = found->second.value;
+// One round with N documents: seconds per platform event.
+double roundCost(int documents, EventCounter& counter)
+{
+    std::vector<Project> projects = makeProjects(documents);
+    std::vector<std::function<void()>> actions;
+    for (Project& project : projects) {
+        actions.emplace_back([&project] {
+            project.uiDocument = olta::sandbox::openUiDocument(project.document, project.modelViews[0]);
+            olta::sandbox::openUiView(project.uiDocument, project.modelViews[1]);
+            olta::sandbox::openUiView(project.uiDocument, project.modelViews[2]);
+        });
+    }
+    // A tab is clicked or closed when its turn comes; the displays are looked up then, as the bar has them.
+    for (Project& project : projects) {
+        for (std::size_t view = 0; view < 3; ++view) {
+            actions.emplace_back([&project, view] {
+                const std::vector<kest::IAssetDisplay*> tabs = tabsOf(project);
+                if (view < tabs.size())
+                    tabs[view]->onActivate();
+            });
         }
     }
+    for (Project& project : projects) {
+        for (int view = 0; view < 3; ++view) {
+            actions.emplace_back([&project] {
+                const std::vector<kest::IAssetDisplay*> tabs = tabsOf(project);
+                if (!tabs.empty())
+                    tabs.front()->onClose();
+            });
+        }
+    }
+    const long long before = counter.events;
+    const double seconds = runAsEvents(actions);
+    const long long events = counter.events - before;
+    // Whatever a close left open goes, and the documents with it, outside the measure.
+    const bool allClosed = olta::IUiDocumentViewManager::Get()->GetAllUiDocuments().empty();
+    olta::sandbox::closeEverything();
+    if (!allClosed || events == 0)
+        return -1;
+    return seconds / static_cast<double>(events);
+}
 
-    // Seconds per event, by benchmark and N.
-    std::map<std::string, std::map<int, double>> perEvent;
-};
-
-void printRatio(const char* what, const std::map<int, double>& costs)
+// The median cost per event of rounds that together last about the given time (one at least).
+double medianRoundCost(int documents, EventCounter& counter, double seconds)
 {
-    const auto small = costs.find(10);
-    const auto large = costs.find(1000);
-    if (small != costs.end() && large != costs.end() && small->second > 0)
-        std::printf("%s: ratio N = 1000 / N = 10: %.2f\n", what, large->second / small->second);
+    std::vector<double> costs;
+    const kest::bench::Clock::time_point start = kest::bench::Clock::now();
+    do {
+        const double cost = roundCost(documents, counter);
+        if (cost < 0)
+            return -1;
+        costs.push_back(cost);
+    } while (kest::bench::secondsSince(start) < seconds);
+    return kest::bench::spreadOf(costs).median;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!kest::bench::initializeBenchmarks(argc, argv))
+    kest::bench::chooseOffscreenPlatform();
+    const std::vector<int> counts = kest::bench::intListArgument(argc, argv, "documents", {10, 100, 1000, 5000});
+    const int repetitions = kest::bench::intArgument(argc, argv, "repetitions", 5);
+    const double roundSeconds = kest::bench::intArgument(argc, argv, "round-ms", 100) / 1e3;
+    if (counts.empty()) {
+        std::fprintf(stderr, "no document counts\n");
         return 1;
-    QApplication app(argc, argv);
-
-    PerEventReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::map<int, double>& whole = reporter.perEvent["WithDisplays"];
-    const std::map<int, double>& platform = reporter.perEvent["PlatformAlone"];
-    std::map<int, double> displays;
-    for (const auto& [count, seconds] : whole) {
-        std::printf("N = %d: %.2f us per platform event", count, seconds * 1e6);
-        const auto alone = platform.find(count);
-        if (alone != platform.end()) {
-            displays[count] = seconds - alone->second;
-            std::printf(" (the platform alone %.2f us, the displays %.2f us)", alone->second * 1e6,
-                        displays[count] * 1e6);
-        }
-        std::printf("\n");
     }
-    printRatio("whole round (target at most 3)", whole);
-    printRatio("the displays' own cost", displays);
-    benchmark::Shutdown();
+    QApplication app(argc, argv);
+    std::unique_ptr<kest::KestMainWindow> window = host::startEditor();
+    delete kest::ViewTabBar::get();
+    EventCounter counter;
+
+    // Cost per event by document count, one entry per repetition; each repetition takes every count in turn.
+    std::map<int, std::vector<double>> costs;
+    std::vector<double> ratios;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        for (int count : counts) {
+            const double cost = medianRoundCost(count, counter, roundSeconds);
+            if (cost < 0) {
+                std::fprintf(stderr, "a round with %d documents did not close everything\n", count);
+                return 1;
+            }
+            costs[count].push_back(cost);
+        }
+        ratios.push_back(costs[counts.back()].back() / costs[counts.front()].back());
+    }
+
+    std::printf("per platform event, the library with the bridge and the platform sandbox (the framework's tab "
+                "bar left out), in us:\n");
+    for (int count : counts)
+        std::printf("  N = %d: %s\n", count, kest::bench::medianText(costs[count], 1e6).c_str());
+    const std::string what = "N = " + std::to_string(counts.back()) + " / N = " + std::to_string(counts.front());
+    kest::bench::reportRatio(what.c_str(), ratios, 1.5);
+    host::stopEditor(std::move(window));
     return 0;
 }

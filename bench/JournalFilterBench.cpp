@@ -1,132 +1,98 @@
-// What the journal-record filter costs next to delivering the event it judges. The journal asks the filter
-// about every mouse press while recording, so a filter dearer than the delivery itself would be felt.
+// What the journal's recording costs next to delivering the events it records. The platform's journal is an
+// application-wide event filter: while it records, it asks the registered filter both of its questions (leave
+// this event out? leave this widget out?) for every mouse, key and focus event at every widget that the event
+// visits on its way up. A mouse press that no widget takes visits every widget from the innermost to the top.
 //
-// A chain of plain widgets, the innermost 30 levels below the top: no rule holds, so every walk up the
-// parents runs to its end (the worst case for a widget that is recorded).
+// The scene is a chain of plain widgets 31 deep; a press sent to the innermost one is offered to all 31. No
+// rule of the filter holds for them, so each question walks the parents to the top (the filter's worst case
+// for a widget that is recorded). Each repetition times a batch of presses delivered while the journal records
+// and a batch delivered while it does not; the figure is the ratio of the cost of a press in the two.
+//
+//   JournalFilterBench [--repetitions=41] [--batch-ms=5]
 #include "BenchSupport.h"
+#include "HostConfiguration.h"
 #include <Component/KestMainWindow.h>
 
-#include <olta/Any.h>
-#include <olta/Journal.h>
 #include <olta/sandbox/Control.h>
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int chainDepth = 30;
+constexpr int chainWidgets = 31;
 
 struct Scene {
-    olta::IJournalRecordEventReceiver* receiver = nullptr;
     QWidget root;
     QWidget* innermost = nullptr;
-    std::unique_ptr<QMouseEvent> press;
-    std::unique_ptr<olta::sandbox::UIObject> uiObject;
-    std::unique_ptr<olta::sandbox::UIEvent> uiEvent;
 
     Scene()
     {
         root.setObjectName(QStringLiteral("benchRoot"));
         QWidget* current = &root;
-        for (int level = 1; level <= chainDepth; ++level) {
+        for (int level = 1; level < chainWidgets; ++level) {
             current = new QWidget(current);
             current->setObjectName(QStringLiteral("level%1").arg(level));
         }
         innermost = current;
-        press = std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton,
-                                              Qt::LeftButton, Qt::NoModifier);
-        uiObject = std::make_unique<olta::sandbox::UIObject>(olta::Any(static_cast<QObject*>(innermost)));
-        uiEvent = std::make_unique<olta::sandbox::UIEvent>(olta::Any(static_cast<QEvent*>(press.get())));
     }
 };
 
-Scene* g_scene = nullptr;
-
-void ShouldIgnoreRecordQEvent(benchmark::State& state)
+// Seconds per press of a batch sent to the innermost widget.
+double perPress(QWidget* target, int presses)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(g_scene->receiver->ShouldIgnoreRecordQEvent(g_scene->uiObject.get(),
-                                                                             g_scene->uiEvent.get()));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    return kest::bench::secondsOf([&] {
+               for (int i = 0; i < presses; ++i)
+                   QCoreApplication::sendEvent(target, &press);
+           }) /
+           presses;
 }
-BENCHMARK(ShouldIgnoreRecordQEvent);
-
-void ShouldIgnoreRecordQWidget(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(g_scene->receiver->ShouldIgnoreRecordQWidget(g_scene->uiObject.get()));
-}
-BENCHMARK(ShouldIgnoreRecordQWidget);
-
-// A plain widget ignores the press, so Qt offers it to every parent up to the top.
-void SendEvent(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QCoreApplication::sendEvent(g_scene->innermost, g_scene->press.get()));
-}
-BENCHMARK(SendEvent);
-
-// Prints as the console does and keeps each benchmark's real time per iteration.
-class TimeKeepingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!kest::bench::initializeBenchmarks(argc, argv))
-        return 1;
+    kest::bench::chooseOffscreenPlatform();
+    const int repetitions = kest::bench::intArgument(argc, argv, "repetitions", 41);
+    const int batchMilliseconds = kest::bench::intArgument(argc, argv, "batch-ms", 5);
     QApplication app(argc, argv);
 
-    {
-        // The window builds the filter and registers it with the journal.
-        kest::KestMainWindow window(L"Configurations", L"", L"Product");
-        if (olta::sandbox::journalReceivers().empty()) {
-            std::fprintf(stderr, "no journal-record receiver registered\n");
-            return 1;
-        }
-        Scene scene;
-        scene.receiver = olta::sandbox::journalReceivers().front();
-        g_scene = &scene;
-
-        TimeKeepingReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        g_scene = nullptr;
-
-        const auto delivery = reporter.times.find("SendEvent");
-        if (delivery == reporter.times.end() || delivery->second <= 0) {
-            std::printf("no delivery time measured: no ratios\n");
-        } else {
-            for (const char* filter : {"ShouldIgnoreRecordQEvent", "ShouldIgnoreRecordQWidget"}) {
-                const auto measured = reporter.times.find(filter);
-                if (measured == reporter.times.end())
-                    continue;
-                std::printf("ratio %s / sendEvent: %.3f (target below 1)\n", filter,
-                            measured->second / delivery->second);
-            }
-        }
+    // The window builds the filter and registers it with the journal; the editor starts as the host starts it.
+    std::unique_ptr<kest::KestMainWindow> window = host::startEditor();
+    if (olta::sandbox::journalReceivers().empty()) {
+        std::fprintf(stderr, "no journal-record receiver registered\n");
+        return 1;
     }
-    benchmark::Shutdown();
+    Scene scene;
+
+    // Warmed up, each road gets a batch of presses that lasts about as long as the other's, so that a load on the
+    // machine interrupts both alike.
+    auto recordedPerPress = [&](int count) {
+        olta::sandbox::setUiRecording(true);
+        const double seconds = perPress(scene.innermost, count);
+        olta::sandbox::setUiRecording(false);
+        return seconds;
+    };
+    const double batchSeconds = batchMilliseconds / 1e3;
+    const int recordedPresses = std::max(1, static_cast<int>(batchSeconds / recordedPerPress(200)));
+    const int unrecordedPresses = std::max(1, static_cast<int>(batchSeconds / perPress(scene.innermost, 200)));
+
+    const kest::bench::PairedMeasures measures = kest::bench::measurePaired(
+        repetitions, [&] { return recordedPerPress(recordedPresses); },
+        [&] { return perPress(scene.innermost, unrecordedPresses); });
+    std::printf("a press through %d widgets, batches of %d ms, in us: recorded %s, unrecorded %s\n", chainWidgets,
+                batchMilliseconds, kest::bench::medianText(measures.first, 1e6).c_str(),
+                kest::bench::medianText(measures.second, 1e6).c_str());
+    std::printf("(as in the host, the platform sandbox keeps no records of its own)\n");
+    kest::bench::reportRatio("recorded / unrecorded", measures.ratios, 2.0);
+    host::stopEditor(std::move(window));
     return 0;
 }

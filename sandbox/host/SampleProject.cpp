@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <iostream>
+#include <vector>
 
 namespace host {
 
@@ -30,11 +31,45 @@ public:
     }
     bool ContinueAsking() const override { return false; }
 };
+// The sample projects made so far that may still be open.
+std::vector<olta::sandbox::Document*>& sampleDocuments()
+{
+    static auto* const s_documents = new std::vector<olta::sandbox::Document*>();
+    return *s_documents;
+}
+
+bool isOpen(const olta::IDocument* document)
+{
+    olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
+    if (!manager)
+        return true;
+    for (const olta::IUiDocument* uiDocument : manager->GetAllUiDocuments()) {
+        if (uiDocument->GetDocument() == document)
+            return true;
+    }
+    return false;
+}
+
+// The editor frees a project once it is closed; here, when the next one is made.
+void freeClosedSampleProjects()
+{
+    std::vector<olta::sandbox::Document*>& documents = sampleDocuments();
+    std::vector<olta::sandbox::Document*> open;
+    for (olta::sandbox::Document* document : documents) {
+        if (isOpen(document))
+            open.push_back(document);
+        else
+            olta::sandbox::destroyDocument(document);
+    }
+    documents.swap(open);
+}
 
 // A document with a plan, an elevation and a 3D view, all three opened; the plan is left active.
 void openSampleProject(const std::wstring& kind)
 {
+    freeClosedSampleProjects();
     olta::sandbox::Document* document = olta::sandbox::createDocument(kind == L"Project" ? L"示例项目" : L"示例族");
+    sampleDocuments().push_back(document);
     olta::sandbox::ModelView* plan = document->addModelView(L"标高 1", olta::BuiltInViewType::Plan, L"楼层平面");
     olta::sandbox::ModelView* elevation = document->addModelView(L"东", olta::BuiltInViewType::Elevation, L"立面");
     olta::sandbox::ModelView* view3D = document->addModelView(L"三维", olta::BuiltInViewType::View3D, L"三维视图");

@@ -1,50 +1,17 @@
 // kest-sandbox: plays the editor that loads the add-in, on the project's own platform and framework.
-#include "HostTools.h"
-#include "KestIntegration.h"
+#include "HostConfiguration.h"
+#include "IdleReport.h"
 #include "KestMainWindow.h"
-#include "KestViewHouse.h"
 #include "PlatformMessages.h"
-#include "SampleProject.h"
 #include "Tour.h"
 
-#include <kest/ArrangementArea.h>
-#include <kest/GraphicsCanvas.h>
-#include <kest/NotificationCenter.h>
-#include <kest/WorkBench.h>
-#include <olta/IUiDocumentViewManager.h>
-#include <olta/IUiManager.h>
 #include <olta/sandbox/Control.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QWidget>
 #include <cstdio>
 #include <memory>
-
-namespace {
-
-// The editor joins the bridge itself; the library leaves it when it unloads.
-void joinIntegration()
-{
-    kest::KestIntegration* bridge = kest::KestIntegration::get();
-    kest::NotificationCenter::get()->subscribe(kest::NotificationChannel1, bridge);
-    if (olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get()) {
-        if (olta::IUiDocumentEvent* documents = manager->GetUiDocumentEvent())
-            documents->Add(bridge);
-        if (olta::IUiViewEvent* views = manager->GetUiViewEvent())
-            views->Add(bridge);
-    }
-}
-
-// The view house sits over the canvas; the bridge shows it on 3D views only.
-void placeViewHouse()
-{
-    kest::WorkBench* bench = kest::KestMainWindow::workBench();
-    kest::GraphicsCanvas* canvas = bench ? bench->graphicsCanvas() : nullptr;
-    if (canvas && kest::KestViewHouse::get())
-        canvas->addArrangementArea(L"ViewHouse")->setContent(kest::KestViewHouse::get());
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -56,6 +23,9 @@ int main(int argc, char** argv)
     const QCommandLineOption tour(QStringLiteral("tour"), QStringLiteral("Run the scripted tour, writing pictures to <dir>."),
                                   QStringLiteral("dir"));
     parser.addOption(tour);
+    const QCommandLineOption reportIdle(QStringLiteral("report-idle"),
+                                        QStringLiteral("Print \"idle\" and quit once the started editor is idle."));
+    parser.addOption(reportIdle);
     parser.process(app);
 
     olta::sandbox::setEchoWarnings(true);
@@ -64,16 +34,9 @@ int main(int argc, char** argv)
         arguments.push_back(argument.toStdWString());
     olta::sandbox::setCommandLineArguments(arguments);
 
-    // The paths are relative to the executable's directory, as the editor installs them.
-    auto window = std::make_unique<kest::KestMainWindow>(L"Configurations", L"", L"Product");
-    if (olta::IUiManager* ui = olta::IUiManager::Get())
-        ui->SetApplicationWindow(window.get());
-    host::registerProjectCommands();
-    host::registerToolCommands();
-    window->Initialize();
-    joinIntegration();
-    placeViewHouse();
-    host::placeTools();
+    std::unique_ptr<kest::KestMainWindow> window = host::startEditor();
+    if (parser.isSet(reportIdle))
+        new host::IdleReport(QWidget::find(static_cast<WId>(window->GetApplicationWindowId())));
     window->Show();
 
     int result = 0;
@@ -82,10 +45,6 @@ int main(int argc, char** argv)
     else
         result = QApplication::exec();
 
-    // The platform closes what is open before the window goes.
-    olta::sandbox::closeEverything();
-    if (olta::IUiManager* ui = olta::IUiManager::Get())
-        ui->SetApplicationWindow(nullptr);
-    window.reset();
+    host::stopEditor(std::move(window));
     return result;
 }

@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -80,6 +81,13 @@ class Panel : public QWidget {
     Q_OBJECT
 };
 } // namespace kestrel
+
+// A table of a class of its own.
+class StyleTableWidget : public QTableWidget {
+    Q_OBJECT
+public:
+    using QTableWidget::QTableWidget;
+};
 
 // The widgets that replay does not verify, and some near misses.
 class ApplyOrCancelWidget : public QWidget {
@@ -254,6 +262,18 @@ public:
     const QMetaObject* metaObject() const override { return nullptr; }
 };
 
+// A meta-object built at run time may be freed and another one built at its address. This object's meta-object
+// stays at one address, which holds the meta-objects of other classes in turn.
+class ObjectOfChangingClass : public QObject {
+public:
+    using QObject::QObject;
+    const QMetaObject* metaObject() const override { return &m_metaObject; }
+    void becomes(const QMetaObject& other) { m_metaObject = other; }
+
+private:
+    QMetaObject m_metaObject = QObject::staticMetaObject;
+};
+
 using olta::sandbox::UIEvent;
 using olta::sandbox::UIObject;
 
@@ -332,9 +352,10 @@ constexpr int otherColumn = 2;
 constexpr int rows = 3;
 constexpr int columns = 3;
 
+template <class Table = QTableWidget>
 std::unique_ptr<QTableWidget> makeStyleTable(const char* objectName)
 {
-    auto table = std::make_unique<QTableWidget>(rows, columns);
+    auto table = std::make_unique<Table>(rows, columns);
     table->setObjectName(QString::fromLatin1(objectName));
     auto* material = new QTableWidgetItem(QStringLiteral("Material"));
     material->setData(Qt::AccessibleDescriptionRole, QStringLiteral("材质"));
@@ -508,6 +529,19 @@ TEST_F(JournalFilterTableTest, LeavesOutOnlyPressReleaseAndFocusOutInTheMaterial
         SCOPED_TRACE(c.name);
         CaseInput input = makeInput(*m_table, c);
         ASSERT_NE(input.object, nullptr);
+        EXPECT_EQ(ignoresEvent(input.object, input.event.get()), c.ignored);
+    }
+    EXPECT_TRUE(newWarnings().empty());
+}
+
+TEST_F(JournalFilterTableTest, KnowsATableOfItsOwnClassByItsBase)
+{
+    const std::unique_ptr<QTableWidget> derived = makeStyleTable<StyleTableWidget>("GraphicsStyleTable");
+    derived->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(derived.get()));
+    for (const TableCase& c : tableCases) {
+        SCOPED_TRACE(c.name);
+        CaseInput input = makeInput(*derived, c);
         EXPECT_EQ(ignoresEvent(input.object, input.event.get()), c.ignored);
     }
     EXPECT_TRUE(newWarnings().empty());
@@ -898,6 +932,92 @@ TEST_F(JournalFilterTest, ParentsWithoutMetaObjectAreSteppedOver)
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         EXPECT_FALSE(ignoresEvent(leaf, &press));
     }
+}
+
+TEST_F(JournalFilterTest, EachRuleWarnsAboutTheBrokenLevelsWithinItsReachOnly)
+{
+    const std::string debugModeRule = "kest::IsQObjectOfDebugModeDlgType";
+    const std::string nameSpaceRule = "kest::IsQObjectDescendantOfNameSpace";
+    struct Case {
+        const char* name;
+        std::unique_ptr<QWidget> (*makeRoot)();
+        const char* rootName;
+        int rootLevel;            // parents from the widget asked about up to the root
+        std::vector<int> broken;  // the levels, counted so, of objects without a meta-object
+        bool ignored;
+        std::vector<std::string> warnings;  // the functions that warn, in order
+    };
+    auto plain = [] { return std::make_unique<QWidget>(); };
+    auto debugDialog = [] { return std::unique_ptr<QWidget>(new DebugModeDlg); };
+    const Case cases[] = {
+        // The debug-mode rule looks 30 parents up; the namespace rule walks on to the first broken level.
+        {"a broken level beyond the debug-mode rule's reach", plain, "root", 40, {31}, false, {nameSpaceRule}},
+        {"a broken level at the edge of its reach", plain, "root", 40, {30}, false, {debugModeRule, nameSpaceRule}},
+        {"two broken levels below a debug-mode dialog", debugDialog, "root", 12, {3, 7}, true,
+         {debugModeRule, debugModeRule}},
+        {"a debug-mode dialog out of reach above a broken level", debugDialog, "root", 31, {5}, false,
+         {debugModeRule, nameSpaceRule}},
+        {"the login form above a broken level", plain, "JaqCollaborationLoginForm", 8, {3}, true,
+         {debugModeRule, nameSpaceRule}},
+        // The namespace rule stops at the first broken level and says nothing of the second.
+        {"two broken levels beyond reach", plain, "root", 40, {32, 35}, false, {nameSpaceRule}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QWidget> root = c.makeRoot();
+        root->setObjectName(QString::fromLatin1(c.rootName));
+        QObject* current = root.get();
+        for (int level = c.rootLevel - 1; level >= 0; --level) {
+            const bool broken = std::find(c.broken.begin(), c.broken.end(), level) != c.broken.end();
+            QObject* child = broken ? new ObjectWithoutMetaObject : new QObject;
+            child->setObjectName(QStringLiteral("level%1").arg(level));
+            child->setParent(current);
+            current = child;
+        }
+        m_warningsBefore = olta::sandbox::warnings().size();
+        EXPECT_EQ(ignoresWidget(current), c.ignored);
+        std::vector<std::string> functions;
+        for (const olta::sandbox::WarningRecord& warning : newWarnings()) {
+            EXPECT_EQ(warning.message, noMetaObject);
+            functions.push_back(warning.function);
+        }
+        EXPECT_EQ(functions, c.warnings);
+    }
+}
+
+TEST_F(JournalFilterTest, AnswersForTheClassThatAMetaObjectHoldsNow)
+{
+    struct Case {
+        const char* name;
+        const QMetaObject* metaObject;
+        bool ignored;
+    };
+    const Case cases[] = {
+        {"debug-mode dialog", &DebugModeDlg::staticMetaObject, true},
+        {"plain widget", &QWidget::staticMetaObject, false},
+        {"Qtitan class", &Qtitan::RibbonBar::staticMetaObject, true},
+        {"plain object", &QObject::staticMetaObject, false},
+        {"tool dialog", &MaterialSelectionDialog::staticMetaObject, true},
+        {"class derived from a Qtitan class", &CustomRibbonBar::staticMetaObject, true},
+        {"plain widget again", &QWidget::staticMetaObject, false},
+    };
+    QWidget root;
+    root.setObjectName(QStringLiteral("root"));
+    auto* object = new ObjectOfChangingClass(&root);
+    object->setObjectName(QStringLiteral("object"));
+    auto* child = new QObject(object);
+    child->setObjectName(QStringLiteral("child"));
+    // Asked about the object itself and about a child of it, as the journal asks along an event's way.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        object->becomes(*c.metaObject);
+        ASSERT_STREQ(object->metaObject()->className(), c.metaObject->className());
+        EXPECT_EQ(ignoresWidget(object), c.ignored);
+        // A Qtitan class only leaves out what lies inside it when the class is Qtitan's own.
+        const bool childIgnored = c.ignored && c.metaObject != &CustomRibbonBar::staticMetaObject;
+        EXPECT_EQ(ignoresWidget(child), childIgnored);
+    }
+    EXPECT_TRUE(newWarnings().empty());
 }
 
 // ---- the journal and the window ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // with a window manager, where Qt must print no warning either.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
@@ -212,6 +213,22 @@ TEST(HostTour, RunsOnARealXServerWithAWindowManager)
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     expectPictures(directory);
     EXPECT_EQ(unexpectedLines(run, directory, true), "") << "Qt and the host print no warning";
+}
+
+// The host started for timing reports once it is idle, and ends.
+TEST(HostStart, ReportsIdleOnceShownAndEnds)
+{
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(environment);
+    host.setProcessChannelMode(QProcess::SeparateChannels);
+    host.start(QStringLiteral(KEST_SANDBOX_HOST), {QStringLiteral("--report-idle")});
+    ASSERT_TRUE(host.waitForStarted());
+    ASSERT_TRUE(host.waitForFinished(60000));
+    ASSERT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+    EXPECT_EQ(host.readAllStandardOutput(), QByteArray("idle\n"));
 }
 
 } // namespace

@@ -182,7 +182,8 @@ KestProjectDisplay* KestDisplayManager::add(olta::IUiDocument* uiDocument)
 bool KestDisplayManager::hasOnlyOneUiDocument() const
 {
     olta::IUiDocumentViewManager* manager = olta::IUiDocumentViewManager::Get();
-    return manager && manager->GetAllUiDocuments().size() == 1;
+    // Counted, not listed: a close of each of many open documents would copy the list of all of them.
+    return manager && manager->GetUiDocumentCount() == 1;
 }
 
 void KestDisplayManager::onSetShowingAll(bool showingAll)

@@ -150,7 +150,7 @@ bool allowToClose(olta::IUiDocumentViewManager* manager, const olta::IUiDocument
 // The welcome page follows the last UI document only.
 void showWelcomeWhenNothingIsOpen(const olta::IUiDocumentViewManager* manager, const char* caller)
 {
-    if (!manager->GetAllUiDocuments().empty())
+    if (manager->GetUiDocumentCount() != 0)
         return;
     WorkBench* workBench = KestMainWindow::workBench();
     if (!workBench) {

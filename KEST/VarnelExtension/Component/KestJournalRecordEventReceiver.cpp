@@ -13,7 +13,9 @@
 #include <QString>
 #include <QTableWidget>
 
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -86,6 +88,13 @@ constexpr const char* unrecordedDialogClassNames[] = {
     "TimeRecordingDlg",
 };
 
+// The graphics-style table's material column, whose presses, releases and focus losses are not recorded.
+const struct {
+    std::wstring name = L"GraphicsStyleTable";
+    std::wstring rowHeader;  // any row
+    std::wstring columnHeader = L"材质";
+} materialTable{};
+
 // The pointer an Any holds, or null when it holds something else: a wrong value is a bad input, and an
 // exception must not leave the journal, which runs inside Qt's event dispatch.
 template <class T>
@@ -104,22 +113,11 @@ bool sameName(const char* className, const char* wanted)
     return className && className[0] == wanted[0] && std::strcmp(className, wanted) == 0;
 }
 
-bool startsWithNameSpace(std::string_view className, std::string_view nameSpace)
+// "Qtitan::RibbonBar" lies in the namespace "Qtitan"; "Qtitan" and "QtitanBar" do not.
+bool startsWithNameSpace(const char* className, std::string_view nameSpace)
 {
-    return className.size() > nameSpace.size() + 1 && className.compare(0, nameSpace.size(), nameSpace) == 0 &&
-           className.compare(nameSpace.size(), 2, "::") == 0;
-}
-
-bool IsQObjectOfDebugModeDlgType(const QObject* object)
-{
-    if (!object)
-        return false;
-    const QMetaObject* metaObject = object->metaObject();
-    if (!metaObject) {
-        KEST_WARN(L"pQMetaObject无效");
-        return false;
-    }
-    return sameName(metaObject->className(), "DebugModeDlg");
+    return className[0] == nameSpace[0] && std::strncmp(className, nameSpace.data(), nameSpace.size()) == 0 &&
+           className[nameSpace.size()] == ':' && className[nameSpace.size() + 1] == ':';
 }
 
 bool IsQObjectDescendantOfNameSpace(const QObject* object, std::string_view nameSpace)
@@ -155,29 +153,134 @@ bool IsQObjectDescendantWithNameSpace(const QMetaObject* metaObject, std::string
     return false;
 }
 
-bool IsQObjectOrAncestorOfClass(const QObject* object, const char* className)
+// What a class says to the rules of the recording questions, worked out once for each meta-object: the
+// journal asks at every widget that an event visits, each question walks the widget's parents, and a chain of
+// widgets holds few classes.
+enum ClassFact : unsigned {
+    DebugModeDialog = 1u << 0,    // the class is "DebugModeDlg"
+    UnrecordedDialog = 1u << 1,   // one of the tools' dialogs
+    EndsNameSpaceWalk = 1u << 2,  // a class of the namespace Qtitan, or one without a name
+    QtitanByClass = 1u << 3,      // the class or a base lies in Qtitan, and no class before it lacks a name
+    NamelessByClass = 1u << 4,    // a class on the way up the bases lacks a name before any lies in Qtitan
+    TableWidget = 1u << 5,        // a QTableWidget
+};
+
+// Out of line: only a class seen for the first time needs it.
+[[gnu::noinline]] unsigned factsOf(const QMetaObject* metaObject)
 {
-    for (const QObject* current = object; current; current = current->parent()) {
-        const QMetaObject* metaObject = current->metaObject();
-        if (metaObject && sameName(metaObject->className(), className))
-            return true;
+    const char* className = metaObject->className();
+    const bool named = className && *className;
+    unsigned facts = 0;
+    if (named && sameName(className, "DebugModeDlg"))
+        facts |= DebugModeDialog;
+    for (const char* dialog : unrecordedDialogClassNames) {
+        if (named && sameName(className, dialog))
+            facts |= UnrecordedDialog;
     }
-    return false;
+    if (!named || startsWithNameSpace(className, "Qtitan"))
+        facts |= EndsNameSpaceWalk;
+    for (const QMetaObject* current = metaObject; current; current = current->superClass()) {
+        const char* name = current->className();
+        if (!name || !*name) {
+            facts |= NamelessByClass;
+            break;
+        }
+        if (startsWithNameSpace(name, "Qtitan")) {
+            facts |= QtitanByClass;
+            break;
+        }
+    }
+    if (metaObject->inherits(&QTableWidget::staticMetaObject))
+        facts |= TableWidget;
+    return facts;
 }
 
-bool IsQObjectOrAncestorNamed(const QObject* object, const char* objectName)
+// The facts of a class, from a small table by meta-object. An entry also holds the meta-object's name and
+// data tables, so that a meta-object built at run time and freed is not taken for one built later at its
+// address.
+inline unsigned classFacts(const QMetaObject* metaObject)
 {
-    const QLatin1String name(objectName);
-    for (const QObject* current = object; current; current = current->parent()) {
-        if (current->objectName() == name)
-            return true;
+    struct Entry {
+        const QMetaObject* metaObject = nullptr;
+        const void* strings = nullptr;
+        const void* data = nullptr;
+        unsigned facts = 0;
+    };
+    static Entry s_entries[64];
+    Entry& entry = s_entries[(reinterpret_cast<std::uintptr_t>(metaObject) >> 4) % std::size(s_entries)];
+    if (entry.metaObject != metaObject || entry.strings != metaObject->d.stringdata ||
+        entry.data != metaObject->d.data)
+        entry = {metaObject, metaObject->d.stringdata, metaObject->d.data, factsOf(metaObject)};
+    return entry.facts;
+}
+
+// The object's meta-object and the facts of its class, which the caller has; a missing meta-object is a broken
+// object.
+bool IsQObjectOfDebugModeDlgType(const QMetaObject* metaObject, unsigned facts)
+{
+    if (!metaObject) {
+        KEST_WARN(L"pQMetaObject无效");
+        return false;
     }
-    return false;
+    return facts & DebugModeDialog;
+}
+
+bool hasObjectName(const QObject* object, QLatin1String objectName)
+{
+    // Most names differ in length, which the comparison itself would not look at first.
+    const QString name = object->objectName();
+    return name.size() == objectName.size() && name == objectName;
+}
+
+// The rules of the recording question that look up the chain from the object to its top, in their order: the
+// debug-mode dialog within reach, the tools' dialogs, the Qtitan namespace by class and along the chain, the
+// login form. The chain is walked once, each level's class looked at once; the rules are then answered from
+// what the walk saw, in their order, each with the warnings that it writes.
+bool IsQObjectInUnrecordedChain(const QObject* object)
+{
+    const QLatin1String loginForm("JaqCollaborationLoginForm");
+    unsigned ownFacts = 0;
+    bool inToolDialog = false;
+    bool inLoginForm = false;
+    // The level where the walk for the namespace Qtitan along the chain ends: a Qtitan class or a broken level.
+    const QObject* nameSpaceWalkEnd = nullptr;
+    int parents = 0;
+    for (const QObject* current = object; current; current = current->parent(), ++parents) {
+        const QMetaObject* metaObject = current->metaObject();
+        const unsigned facts = metaObject ? classFacts(metaObject) : EndsNameSpaceWalk;
+        // On the levels within its reach, the debug-mode rule warns about a broken level and goes on.
+        if (parents <= debugModeDialogParentLimit && IsQObjectOfDebugModeDlgType(metaObject, facts))
+            return true;
+        if (parents == 0)
+            ownFacts = facts;
+        inToolDialog = inToolDialog || (facts & UnrecordedDialog);
+        if (!nameSpaceWalkEnd && (facts & EndsNameSpaceWalk))
+            nameSpaceWalkEnd = current;
+        inLoginForm = inLoginForm || hasObjectName(current, loginForm);
+    }
+    if (inToolDialog)
+        return true;
+    if (ownFacts & QtitanByClass)
+        return true;
+    // The walk along the bases ends at a class without a name: it warns and answers false.
+    if (ownFacts & NamelessByClass)
+        IsQObjectDescendantWithNameSpace(object->metaObject(), "Qtitan");
+    // The levels below the end said nothing: taken up there, the walk answers (and warns) as the whole one.
+    if (nameSpaceWalkEnd && IsQObjectDescendantOfNameSpace(nameSpaceWalkEnd, "Qtitan"))
+        return true;
+    return inLoginForm;
 }
 
 bool IsScrollAreaViewport(const QObject* object)
 {
-    return object && object->objectName() == QLatin1String("qt_scrollarea_viewport");
+    return object && hasObjectName(object, QLatin1String("qt_scrollarea_viewport"));
+}
+
+// What qobject_cast asks, from the class's facts: a broken object, which lacks a meta-object, is no table.
+bool isTableWidget(const QObject* object)
+{
+    const QMetaObject* metaObject = object->metaObject();
+    return metaObject && (classFacts(metaObject) & TableWidget);
 }
 
 QTableWidget* FindAncestorTableWidget(const QObject* object)
@@ -185,11 +288,8 @@ QTableWidget* FindAncestorTableWidget(const QObject* object)
     if (!object)
         return nullptr;
     for (QObject* current = object->parent(); current; current = current->parent()) {
-        // qobject_cast reads the meta-object, which a broken object may lack.
-        if (!current->metaObject())
-            continue;
-        if (auto* table = qobject_cast<QTableWidget*>(current))
-            return table;
+        if (isTableWidget(current))
+            return static_cast<QTableWidget*>(current);
     }
     return nullptr;
 }
@@ -200,7 +300,7 @@ bool IsQObjectInTableCell(const QObject* object, const QEvent* event, const std:
     if (!object)
         return false;
     QObject* parent = object->parent();
-    QTableWidget* table = parent && parent->metaObject() ? qobject_cast<QTableWidget*>(parent) : nullptr;
+    QTableWidget* table = parent && isTableWidget(parent) ? static_cast<QTableWidget*>(parent) : nullptr;
     if (!table)
         table = FindAncestorTableWidget(parent);
     if (!table || table->objectName().toStdWString() != tableName)
@@ -268,7 +368,8 @@ bool KestJournalRecordEventReceiver::ShouldIgnoreRecordQEvent(const olta::IUIObj
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::FocusOut:
-        return IsQObjectInTableCell(object, event, L"GraphicsStyleTable", L"", L"材质");
+        return IsQObjectInTableCell(object, event, materialTable.name, materialTable.rowHeader,
+                                    materialTable.columnHeader);
     default:
         return false;
     }
@@ -287,25 +388,10 @@ bool KestJournalRecordEventReceiver::ShouldIgnoreRecordQWidget(const olta::IUIOb
     }
 
     // Only its presence counts: set to false it still marks the widget.
-    if (object->dynamicPropertyNames().contains("IsDefinition"))
+    if (object->dynamicPropertyNames().contains(QByteArrayLiteral("IsDefinition")))
         return true;
 
-    const QObject* current = object;
-    for (int parents = 0; current && parents <= debugModeDialogParentLimit; ++parents, current = current->parent()) {
-        if (IsQObjectOfDebugModeDlgType(current))
-            return true;
-    }
-
-    for (const char* className : unrecordedDialogClassNames) {
-        if (IsQObjectOrAncestorOfClass(object, className))
-            return true;
-    }
-
-    if (IsQObjectDescendantWithNameSpace(object->metaObject(), "Qtitan") ||
-        IsQObjectDescendantOfNameSpace(object, "Qtitan"))
-        return true;
-
-    return IsQObjectOrAncestorNamed(object, "JaqCollaborationLoginForm");
+    return IsQObjectInUnrecordedChain(object);
 }
 
 bool KestJournalRecordEventReceiver::ShouldIgnoreVerifyQWidget(const olta::IUIObject* uiObject)

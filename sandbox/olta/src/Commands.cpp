@@ -17,6 +17,7 @@ IAction* IActionManager::CurrentAction() { return sandbox::detail::state().curre
 namespace {
 
 using sandbox::CommandCall;
+using sandbox::detail::keep;
 using sandbox::detail::state;
 
 class CommandManager final : public ICommandManager {
@@ -24,7 +25,7 @@ public:
     ICommand* FindCommand(const std::wstring& commandId) override
     {
         ICommand* command = find(commandId);
-        state().commandCalls.push_back({CommandCall::Kind::Find, commandId, {}, command != nullptr});
+        keep(state().commandCalls, CommandCall{CommandCall::Kind::Find, commandId, {}, command != nullptr});
         return command;
     }
     bool SendCommand(const std::wstring& commandId) override
@@ -75,10 +76,10 @@ private:
     bool send(CommandCall::Kind kind, const std::wstring& commandId, const CommandParameters& parameters)
     {
         ICommand* command = find(commandId);
-        state().commandCalls.push_back({kind, commandId, parameters, command != nullptr});
+        keep(state().commandCalls, CommandCall{kind, commandId, parameters, command != nullptr});
         if (!command || !command->IsEnabled())
             return false;
-        state().commandsExecuted.push_back({kind, commandId, parameters, true});
+        keep(state().commandsExecuted, CommandCall{kind, commandId, parameters, true});
         Running running(*this);
         OwnerPtr<IAction> action = command->ExecuteCommand(parameters);
         if (action)

@@ -26,6 +26,8 @@ void setMember(std::set<T>& set, T value, bool member)
 
 } // namespace detail
 
+void setRecordLimit(std::size_t limit) { detail::state().recordLimit = limit; }
+
 const std::vector<WarningRecord>& warnings() { return detail::state().warnings; }
 
 bool hasWarning(const std::wstring& message, const std::string& function)
@@ -104,6 +106,7 @@ void reset()
     s.inReplay = false;
     s.assertEnabled = false;
     s.echoWarnings = false;
+    s.recordLimit = defaultRecordLimit;
     setUiRecording(false);
 
     closeEverything();

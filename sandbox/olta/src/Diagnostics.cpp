@@ -27,7 +27,7 @@ void DebugMessageMgr::ShowDebugWarn(const char* file, int line, const char* func
                                     const std::wstring& /*authorId*/, const std::wstring& /*date*/)
 {
     sandbox::detail::State& s = sandbox::detail::state();
-    s.warnings.push_back({orEmpty(file), line, orEmpty(function), message});
+    sandbox::detail::keep(s.warnings, sandbox::WarningRecord{orEmpty(file), line, orEmpty(function), message});
     if (s.echoWarnings)
         std::cerr << orEmpty(file) << ':' << line << ": " << orEmpty(function) << ": "
                   << StringUtil::ToString(message) << std::endl;
@@ -37,20 +37,20 @@ bool IsAssertEnabled() { return sandbox::detail::state().assertEnabled; }
 
 void AssertHelper(const char* expression, const char* file, int line, const char* function)
 {
-    sandbox::detail::state().assertions.push_back(
-        {orEmpty(expression), orEmpty(file), line, orEmpty(function), true});
+    sandbox::detail::keep(sandbox::detail::state().assertions,
+                          sandbox::AssertRecord{orEmpty(expression), orEmpty(file), line, orEmpty(function), true});
 }
 
 void DumpAssertToLog(const char* expression, const char* file, int line, const char* function)
 {
-    sandbox::detail::state().assertions.push_back(
-        {orEmpty(expression), orEmpty(file), line, orEmpty(function), false});
+    sandbox::detail::keep(sandbox::detail::state().assertions,
+                          sandbox::AssertRecord{orEmpty(expression), orEmpty(file), line, orEmpty(function), false});
 }
 
 std::wstring TranslatorManager::Translate(const std::wstring& domain, const std::wstring& text)
 {
     sandbox::detail::State& s = sandbox::detail::state();
-    s.translations.push_back({domain, text});
+    sandbox::detail::keep(s.translations, sandbox::TranslationRecord{domain, text});
     auto table = s.translationTables.find(domain);
     if (table != s.translationTables.end()) {
         auto entry = table->second.find(text);

@@ -30,7 +30,8 @@ bool record(OwnerPtr<IJournalCommandData> data, bool started)
 {
     if (!data)
         return false;
-    state().journalRecords.push_back({data->GetCommandName(), data->GetParameters(), started});
+    sandbox::detail::keep(state().journalRecords,
+                          sandbox::JournalRecord{data->GetCommandName(), data->GetParameters(), started});
     sandbox::detail::account(L"journal " + data->GetCommandName());
     return true;
 }
@@ -66,17 +67,49 @@ private:
     {
         const sandbox::UIObject uiObject{Any(object)};
         const sandbox::UIEvent uiEvent{Any(event)};
-        // A receiver may unregister itself (or another) while it is asked.
-        const std::vector<IJournalRecordEventReceiver*> receivers = state().journalReceivers;
-        for (IJournalRecordEventReceiver* receiver : receivers) {
-            if (!sandbox::detail::contains(state().journalReceivers, receiver))
-                continue;
-            if (receiver->ShouldIgnoreRecordQEvent(&uiObject, &uiEvent) ||
-                receiver->ShouldIgnoreRecordQWidget(&uiObject))
+        // A receiver may unregister itself (or another) while it is asked. The journal asks at every widget an
+        // event visits, so the one receiver that is usual is asked without a copy of the list.
+        const std::vector<IJournalRecordEventReceiver*>& registered = state().journalReceivers;
+        if (registered.size() == 1) {
+            if (leavesOut(registered.front(), uiObject, uiEvent))
                 return;
+        } else {
+            const std::vector<IJournalRecordEventReceiver*> receivers = registered;
+            for (IJournalRecordEventReceiver* receiver : receivers) {
+                if (sandbox::detail::contains(state().journalReceivers, receiver) &&
+                    leavesOut(receiver, uiObject, uiEvent))
+                    return;
+            }
         }
-        state().uiEventRecords.push_back(
-            {object->objectName().toStdString(), object->metaObject()->className(), static_cast<int>(event->type())});
+        // Nothing kept: the record is not even made.
+        if (state().recordLimit == 0) {
+            state().uiEventRecords.clear();
+            return;
+        }
+        const QMetaObject* metaObject = object->metaObject();
+        sandbox::detail::keep(state().uiEventRecords,
+                              sandbox::UiEventRecord{utf8(object->objectName()),
+                                                     metaObject ? metaObject->className() : "",
+                                                     static_cast<int>(event->type())});
+    }
+
+    static bool leavesOut(IJournalRecordEventReceiver* receiver, const sandbox::UIObject& uiObject,
+                          const sandbox::UIEvent& uiEvent)
+    {
+        return receiver->ShouldIgnoreRecordQEvent(&uiObject, &uiEvent) || receiver->ShouldIgnoreRecordQWidget(&uiObject);
+    }
+
+    // As toStdString; object names are mostly plain ASCII, which needs no conversion buffer.
+    static std::string utf8(const QString& text)
+    {
+        std::string ascii(static_cast<std::size_t>(text.size()), '\0');
+        for (int i = 0; i < text.size(); ++i) {
+            const char16_t unit = text.at(i).unicode();
+            if (unit >= 0x80)
+                return text.toStdString();
+            ascii[static_cast<std::size_t>(i)] = static_cast<char>(unit);
+        }
+        return ascii;
     }
 };
 
@@ -107,7 +140,7 @@ bool JournalUtils::RegisterJournalRecordEventReceiver(IJournalRecordEventReceive
     if (!receiver || sandbox::detail::contains(receivers, receiver))
         return false;
     receivers.push_back(receiver);
-    state().subscriptionChanges.push_back({"+JournalReceiver", receiver});
+    sandbox::detail::keep(state().subscriptionChanges, sandbox::SubscriptionChange{"+JournalReceiver", receiver});
     return true;
 }
 
@@ -117,7 +150,7 @@ bool JournalUtils::UnregisterJournalRecordEventReceiver(IJournalRecordEventRecei
     if (!receiver || !sandbox::detail::contains(receivers, receiver))
         return false;
     sandbox::detail::eraseAll(receivers, receiver);
-    state().subscriptionChanges.push_back({"-JournalReceiver", receiver});
+    sandbox::detail::keep(state().subscriptionChanges, sandbox::SubscriptionChange{"-JournalReceiver", receiver});
     return true;
 }
 

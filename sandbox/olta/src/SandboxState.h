@@ -6,6 +6,7 @@
 #include <olta/ISelection.h>
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/sandbox/Control.h>
+#include <olta/sandbox/RecordLimit.h>
 
 #include <algorithm>
 #include <map>
@@ -16,6 +17,8 @@
 namespace olta::sandbox::detail {
 
 struct State {
+    // How many records each list below keeps (setRecordLimit).
+    std::size_t recordLimit = defaultRecordLimit;
     std::vector<WarningRecord> warnings;
     bool echoWarnings = false;
     std::vector<AssertRecord> assertions;
@@ -53,8 +56,14 @@ State& state();
 inline bool serviceAbsent(Service service) { return state().absentServices.count(service) != 0; }
 inline bool sourceAbsent(EventSourceKind source) { return state().absentSources.count(source) != 0; }
 inline bool refused(Request request) { return state().refusedRequests.count(request) != 0; }
+// Keeps a record in one of the sink's lists, within the sink's limit.
+template <class T, class Record>
+void keep(std::vector<T>& records, Record&& record)
+{
+    keepRecord(records, state().recordLimit, std::forward<Record>(record));
+}
 // One entry of the ordered account of requests and journal records (PlatformCalls::inOrder).
-inline void account(std::wstring entry) { state().platformCalls.inOrder.push_back(std::move(entry)); }
+inline void account(std::wstring entry) { keep(state().platformCalls.inOrder, std::move(entry)); }
 
 // The sources themselves, present or not; raising on them is the caller's choice.
 IApplicationEvent& applicationEventSource();

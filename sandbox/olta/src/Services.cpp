@@ -14,6 +14,7 @@ using sandbox::EventSourceKind;
 using sandbox::Service;
 using sandbox::detail::serviceAbsent;
 using sandbox::detail::sourceAbsent;
+using sandbox::detail::keep;
 using sandbox::detail::state;
 
 class Application final : public IApplication {
@@ -54,11 +55,11 @@ class UiEditModeManager final : public IUiEditModeManager {
 public:
     void OnUiDocumentEvent4(IUiDocument* uiDocument) override
     {
-        state().platformCalls.editModeUiDocumentEvent4.push_back(uiDocument);
+        keep(state().platformCalls.editModeUiDocumentEvent4, uiDocument);
     }
     void OnUiDocumentEvent6(IUiDocument* uiDocument) override
     {
-        state().platformCalls.editModeUiDocumentEvent6.push_back(uiDocument);
+        keep(state().platformCalls.editModeUiDocumentEvent6, uiDocument);
     }
 };
 
@@ -70,7 +71,7 @@ public:
     {
         return serviceAbsent(Service::UiEditModeManager) ? nullptr : &editModeManager;
     }
-    void OnApplicationEvent3(int argument) override { state().platformCalls.uiManagerApplicationEvent3.push_back(argument); }
+    void OnApplicationEvent3(int argument) override { keep(state().platformCalls.uiManagerApplicationEvent3, argument); }
 
     UiEditModeManager editModeManager;
 };
@@ -134,7 +135,8 @@ void NoteEventSourceChange(const void* source, const void* handler, bool added)
     };
     for (const auto& [address, name] : named) {
         if (address == source) {
-            state().subscriptionChanges.push_back({std::string(added ? "+" : "-") + name, handler});
+            sandbox::detail::keep(state().subscriptionChanges,
+                                  sandbox::SubscriptionChange{std::string(added ? "+" : "-") + name, handler});
             return;
         }
     }

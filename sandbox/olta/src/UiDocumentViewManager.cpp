@@ -6,8 +6,10 @@
 #include <olta/DebugMessageMgr.h>
 
 #include <QPointer>
-#include <unordered_map>
 #include <QWidget>
+
+#include <map>
+#include <unordered_map>
 
 namespace olta::sandbox {
 
@@ -21,8 +23,9 @@ public:
     IUiView* GetCurrentUiView() const override { return m_currentView; }
     std::vector<IUiDocument*> GetAllUiDocuments() const override
     {
-        return std::vector<IUiDocument*>(m_documents.begin(), m_documents.end());
+        return listedDocuments<IUiDocument>();
     }
+    std::size_t GetUiDocumentCount() const override { return m_documentsById.size(); }
     IUiDocument* GetUiDocumentById(int uiDocumentId) const override { return documentById(uiDocumentId); }
     IUiView* GetUiViewById(int uiViewId) const override
     {
@@ -48,7 +51,7 @@ public:
     {
         UiView* live = liveView(uiView);
         const int id = live ? live->GetId() : -1;
-        detail::state().platformCalls.activateUiViewRequests.push_back(id);
+        detail::keep(detail::state().platformCalls.activateUiViewRequests, id);
         detail::account(L"ActivateUiView " + std::to_wstring(id) + (force ? L" true" : L" false"));
         UiView* view = listedView(uiView);
         if (detail::refused(Request::ActivateUiView) || !view)
@@ -58,7 +61,7 @@ public:
 
     bool ActivateUiDocument(int uiDocumentId, int uiViewId) override
     {
-        detail::state().platformCalls.activateUiDocumentRequests.emplace_back(uiDocumentId, uiViewId);
+        detail::keep(detail::state().platformCalls.activateUiDocumentRequests, std::make_pair(uiDocumentId, uiViewId));
         detail::account(L"ActivateUiDocument " + std::to_wstring(uiDocumentId) + L" " + std::to_wstring(uiViewId));
         if (detail::refused(Request::ActivateUiDocument))
             return false;
@@ -83,7 +86,7 @@ public:
     {
         UiView* live = liveView(uiView);
         const int id = live ? live->GetId() : -1;
-        detail::state().platformCalls.closeUiViewRequests.push_back(id);
+        detail::keep(detail::state().platformCalls.closeUiViewRequests, id);
         detail::account(L"CloseUiView " + std::to_wstring(id));
         UiView* view = listedView(uiView);
         if (detail::refused(Request::CloseUiView) || !view)
@@ -93,7 +96,7 @@ public:
 
     bool CloseUiDocument(int uiDocumentId) override
     {
-        detail::state().platformCalls.closeUiDocumentRequests.push_back(uiDocumentId);
+        detail::keep(detail::state().platformCalls.closeUiDocumentRequests, uiDocumentId);
         detail::account(L"CloseUiDocument " + std::to_wstring(uiDocumentId));
         if (detail::refused(Request::CloseUiDocument))
             return false;
@@ -131,7 +134,6 @@ public:
     {
         Scope scope(*this);
         auto* document = new UiDocument(m_nextDocumentId++, model);
-        m_documents.push_back(document);
         m_documentsById.emplace(document->GetId(), document);
         m_listedDocuments.emplace(document, document);
         raiseDocument(0, document);
@@ -151,7 +153,6 @@ public:
         auto* view = new UiView(m_nextViewId++, document, modelView, tag, !detail::state().canvasAbsent, parent);
         if (view->canvas() && detail::state().canvasOptionAbsent)
             view->canvas()->setOptionAbsent(true);
-        m_views.push_back(view);
         m_viewsById.emplace(view->GetId(), view);
         m_liveViews.emplace(view, view);
         QPointer<UiView> alive(view);
@@ -239,7 +240,6 @@ public:
             m_currentView = nullptr;
         }
         raiseDocument(5, document);
-        eraseAll(m_documents, document);
         m_documentsById.erase(document->GetId());
         m_listedDocuments.erase(document);
         eraseAll(m_closingDocuments, document);
@@ -250,13 +250,12 @@ public:
     void closeAll()
     {
         Scope scope(*this);
-        const std::vector<UiDocument*> documents = m_documents;
-        for (UiDocument* document : documents) {
+        for (UiDocument* document : listedDocuments()) {
             if (isListed(document))
                 closeDocument(document);
         }
         // Views that never reached a document of their own go too.
-        for (UiView* view : m_views) {
+        for (const auto& [id, view] : m_viewsById) {
             if (!isListed(view))
                 m_doomedViews.emplace_back(view);
         }
@@ -265,8 +264,7 @@ public:
     void closeAllOf(const IDocument* model)
     {
         Scope scope(*this);
-        const std::vector<UiDocument*> documents = m_documents;
-        for (UiDocument* document : documents) {
+        for (UiDocument* document : listedDocuments()) {
             if (isListed(document) && document->GetDocument() == model)
                 closeDocument(document);
         }
@@ -274,7 +272,6 @@ public:
 
     void forget(UiView* view)
     {
-        eraseAll(m_views, view);
         m_viewsById.erase(view->GetId());
         m_liveViews.erase(view);
         eraseAll(m_panes, view);
@@ -316,7 +313,7 @@ public:
 
     void restartIds()
     {
-        if (m_documents.empty() && m_views.empty()) {
+        if (m_documentsById.empty() && m_viewsById.empty()) {
             m_nextDocumentId = 1;
             m_nextViewId = 1;
         }
@@ -392,6 +389,17 @@ private:
         --m_depth;
     }
 
+    // In opening order; a copy, for closing one may close others.
+    template <class Listed = UiDocument>
+    std::vector<Listed*> listedDocuments() const
+    {
+        std::vector<Listed*> documents;
+        documents.reserve(m_documentsById.size());
+        for (const auto& [id, document] : m_documentsById)
+            documents.push_back(document);
+        return documents;
+    }
+
     UiDocument* documentById(int id) const
     {
         const auto found = m_documentsById.find(id);
@@ -405,12 +413,12 @@ private:
         return isListed(document) && contains(document->m_views, view);
     }
 
-    std::vector<UiDocument*> m_documents;  // listed, in opening order
-    std::vector<UiView*> m_views;          // every view widget that exists, listed or not
-    // Indexes of the two lists above, so that lookups stay quick with many documents open.
-    std::unordered_map<int, UiDocument*> m_documentsById;
+    // By id, which gives the opening order; ordered, and erased from without a walk, so that neither lookups
+    // nor closes get dearer with many documents open.
+    std::map<int, UiDocument*> m_documentsById;  // listed
+    std::map<int, UiView*> m_viewsById;          // every view widget that exists, listed or not
+    // The same by address, so that a stale pointer is answered without being followed.
     std::unordered_map<const IUiDocument*, UiDocument*> m_listedDocuments;
-    std::unordered_map<int, UiView*> m_viewsById;
     std::unordered_map<const IUiView*, UiView*> m_liveViews;
     std::vector<UiView*> m_panes;          // views inside other views' windows
     std::vector<UiDocument*> m_closingDocuments;
@@ -447,7 +455,7 @@ UiDocument::~UiDocument()
 
 std::vector<IUiView*> UiDocument::GetAllUiViews() const { return std::vector<IUiView*>(m_views.begin(), m_views.end()); }
 
-void UiDocument::UpdateView(bool force) { detail::state().platformCalls.updateViewArguments.push_back(force); }
+void UiDocument::UpdateView(bool force) { detail::keep(detail::state().platformCalls.updateViewArguments, force); }
 
 std::vector<UiView*> UiDocument::views() const { return m_views; }
 

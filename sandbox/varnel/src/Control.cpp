@@ -11,15 +11,20 @@
 
 namespace kest::sandbox {
 
+void setRecordLimit(std::size_t limit)
+{
+    detail::state().recordLimit = limit;
+}
+
 const std::vector<SentRecord>& sentRecords()
 {
-    return detail::state().sentRecords;
+    return detail::state().sentRecords.records;
 }
 
 std::vector<SentRecord> sentRecords(int channel, const std::string& kind)
 {
     std::vector<SentRecord> matching;
-    for (const SentRecord& record : detail::state().sentRecords) {
+    for (const SentRecord& record : detail::state().sentRecords.records) {
         if (record.channel == channel && (kind.empty() || record.kind == kind))
             matching.push_back(record);
     }
@@ -67,8 +72,8 @@ void Receiver::onEvent(INotificationCenterEventArgs* args)
 void reset()
 {
     detail::State& state = detail::state();
+    state.recordLimit = olta::sandbox::defaultRecordLimit;
     state.sentRecords.clear();
-    ++state.sentRecordsGeneration;
     state.workStageHistory.clear();
     state.calls = FrameworkCalls{};
     state.titleBarAbsent = false;

@@ -1,6 +1,7 @@
 #include <kest/GraphicsCanvas.h>
 
 #include "Theme.h"
+#include "SandboxState.h"
 #include "ToolsState.h"
 
 #include <kest/ArrangementArea.h>
@@ -17,6 +18,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <list>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -59,7 +62,8 @@ struct GraphicsCanvas::Widgets {
 
 namespace {
 
-// The views the add-ins announced activated, learnt from their notices on channel 0.
+// The views the add-ins announced activated, learnt from their notices on channel 0. Every activation and close
+// of a view is heard, so each is found in the list by an index rather than a walk.
 struct ActiveViewHistory : INotificationCenterEventHandler {
     using Ids = std::pair<int, int>;
 
@@ -73,7 +77,7 @@ struct ActiveViewHistory : INotificationCenterEventHandler {
         const Ids ids{view->uiDocumentId(), view->uiViewId()};
         if (view->type() == 2) {
             forget(ids);
-            activated.push_back(ids);
+            places.emplace(ids, activated.insert(activated.end(), ids));
             current = ids;
         } else if (view->type() == 4) {
             forget(ids);
@@ -82,16 +86,25 @@ struct ActiveViewHistory : INotificationCenterEventHandler {
         }
     }
 
-    void forget(const Ids& ids) { activated.erase(std::remove(activated.begin(), activated.end(), ids), activated.end()); }
+    void forget(const Ids& ids)
+    {
+        const auto place = places.find(ids);
+        if (place == places.end())
+            return;
+        activated.erase(place->second);
+        places.erase(place);
+    }
 
     void clear()
     {
         activated.clear();
+        places.clear();
         current.reset();
     }
 
     const GraphicsCanvas* canvas;
-    std::vector<Ids> activated;  // no view twice, the latest last
+    std::list<Ids> activated;  // no view twice, the latest last
+    std::map<Ids, std::list<Ids>::iterator> places;
     std::optional<Ids> current;
 };
 
@@ -172,7 +185,7 @@ GraphicsCanvas::~GraphicsCanvas()
 
 void GraphicsCanvas::showOkCancelButtons(const std::wstring& prompt)
 {
-    sandbox::detail::toolsState().okCancelButtonCalls.push_back(L"show:" + prompt);
+    sandbox::detail::keep(sandbox::detail::toolsState().okCancelButtonCalls, L"show:" + prompt);
     m_okCancelShown = true;
     m_prompt = prompt;
     if (m_widgets->prompt)
@@ -183,7 +196,7 @@ void GraphicsCanvas::showOkCancelButtons(const std::wstring& prompt)
 
 void GraphicsCanvas::hideOkCancelButtons()
 {
-    sandbox::detail::toolsState().okCancelButtonCalls.push_back(L"hide");
+    sandbox::detail::keep(sandbox::detail::toolsState().okCancelButtonCalls, std::wstring(L"hide"));
     m_okCancelShown = false;
     m_prompt.clear();
     if (m_widgets->okCancelBar)
@@ -216,7 +229,7 @@ void GraphicsCanvas::showContent(QWidget* widget)
 
 bool GraphicsCanvas::getPreviousActiveUiView(int& uiDocumentId, int& uiViewId) const
 {
-    const std::vector<ActiveViewHistory::Ids>& activated = m_history->activated;
+    const std::list<ActiveViewHistory::Ids>& activated = m_history->activated;
     for (auto ids = activated.rbegin(); ids != activated.rend(); ++ids) {
         if (*ids == m_history->current)
             continue;

@@ -1,6 +1,7 @@
 #include <kest/MessageBoard.h>
 
 #include "ModalLoop.h"
+#include "SandboxState.h"
 #include "Theme.h"
 #include "ToolsState.h"
 
@@ -86,10 +87,10 @@ QDialog* MessageBoard::qtWidget() const
 
 int MessageBoard::popup(int width, int height, int placement)
 {
-    auto& records = sandbox::detail::toolsState().messageBoards;
-    records.push_back({m_title, m_text, m_buttons, m_kind, m_closeButtonVisible, width, height, placement, false, -1});
-    // An index, not a reference: a driver may show another board meanwhile.
-    const std::size_t record = records.size() - 1;
+    // A number, not a reference: a driver may show another board meanwhile.
+    const std::uint64_t record = sandbox::detail::toolsState().messageBoards.keep(
+        sandbox::detail::state().recordLimit,
+        {m_title, m_text, m_buttons, m_kind, m_closeButtonVisible, width, height, placement, false, -1});
 
     // The board draws its own title and close button. It is also kept out of the window manager's hands: Qt
     // looks for the window under the pointer when a modal window hides, and a window manager's frame of the
@@ -140,15 +141,15 @@ int MessageBoard::popup(int width, int height, int placement)
         dialog.move(parent->geometry().center() - dialog.rect().center());
 
     m_window->dialog = &dialog;
-    records[record].driven = sandbox::detail::hasModalDriver();
+    if (sandbox::MessageBoardRecord* kept = sandbox::detail::toolsState().messageBoards.find(record))
+        kept->driven = sandbox::detail::hasModalDriver();
     sandbox::detail::runModal(dialog, this, nullptr, "kest::MessageBoard::popup", L"message board \"" + m_title + L"\"");
     m_window->dialog = nullptr;
     // No window manager hands the focus back from a window it never managed.
     if (owner && owner->isVisible())
         owner->activateWindow();
-    auto& after = sandbox::detail::toolsState().messageBoards;
-    if (record < after.size())
-        after[record].answer = answer;
+    if (sandbox::MessageBoardRecord* kept = sandbox::detail::toolsState().messageBoards.find(record))
+        kept->answer = answer;
     return answer;
 }
 

@@ -173,23 +173,27 @@ std::wstring summarizeAtSend(INotificationCenterEventArgs& args)
 
 } // namespace
 
-SentRecordTaking::SentRecordTaking(int channel, INotificationCenterEventArgs& args)
-    : m_args(args), m_answerable(isAnswerable(args))
+SentRecordTaking::SentRecordTaking(int channel, INotificationCenterEventArgs& args) : m_args(args)
 {
-    const char* kind = args.ObjectKind();
     State& sink = state();
-    m_index = sink.sentRecords.size();
-    m_generation = sink.sentRecordsGeneration;
-    sink.sentRecords.push_back(
-        SentRecord{channel, kind ? kind : "", m_answerable ? std::wstring() : summarizeAtSend(args)});
+    // Nothing kept: the record is not even made.
+    if (sink.recordLimit == 0) {
+        sink.sentRecords.clear();
+        return;
+    }
+    m_answerable = isAnswerable(args);
+    const char* kind = args.ObjectKind();
+    m_number = sink.sentRecords.keep(
+        sink.recordLimit, SentRecord{channel, kind ? kind : "", m_answerable ? std::wstring() : summarizeAtSend(args)});
 }
 
 void SentRecordTaking::finish()
 {
-    State& sink = state();
-    // Records cleared during the delivery took this one along.
-    if (m_answerable && sink.sentRecordsGeneration == m_generation)
-        sink.sentRecords[m_index].summary = summarizeAnswers(m_args);
+    if (!m_answerable)
+        return;
+    // Gone when the records were cleared during the delivery, or made room for newer ones.
+    if (SentRecord* record = state().sentRecords.find(m_number))
+        record->summary = summarizeAnswers(m_args);
 }
 
 } // namespace kest::sandbox::detail

@@ -2,8 +2,10 @@
 // The framework sandbox's record sink: its pieces write their records and read their switches here, and the
 // control API (<kest/sandbox/Control.h>) reads them. It depends on nothing above it.
 #include <kest/sandbox/Records.h>
+#include <olta/sandbox/RecordLimit.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kest {
@@ -14,8 +16,9 @@ enum class EWorkStage : std::uint8_t;
 namespace kest::sandbox::detail {
 
 struct State {
-    std::vector<SentRecord> sentRecords;   // in the order the sends began
-    std::uint64_t sentRecordsGeneration = 0;  // counts the clearings of sentRecords
+    // How many records each list of the sink keeps (setRecordLimit); the lists of the tools' sink too.
+    std::size_t recordLimit = olta::sandbox::defaultRecordLimit;
+    olta::sandbox::NumberedRecords<SentRecord> sentRecords;  // in the order the sends began
     std::vector<EWorkStage> workStageHistory;
     FrameworkCalls calls;
     bool titleBarAbsent = false;
@@ -24,6 +27,13 @@ struct State {
 
 // Never destroyed, so that static objects of an add-in may send while they are destroyed.
 State& state();
+
+// Keeps a record in one of the sink's lists, within the sink's limit.
+template <class T, class Record>
+void keep(std::vector<T>& records, Record&& record)
+{
+    olta::sandbox::keepRecord(records, state().recordLimit, std::forward<Record>(record));
+}
 
 // The record of one send, listed when the send begins and taken in two steps around the delivery. A receiver
 // may destroy the record's subject (a display it is told about), so everything that reaches beyond the record
@@ -39,9 +49,8 @@ public:
 
 private:
     INotificationCenterEventArgs& m_args;
-    bool m_answerable;
-    std::size_t m_index = 0;
-    std::uint64_t m_generation = 0;
+    bool m_answerable = false;
+    std::uint64_t m_number = 0;
 };
 
 } // namespace kest::sandbox::detail

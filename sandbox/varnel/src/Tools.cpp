@@ -41,7 +41,7 @@ std::vector<std::wstring> executingCommands()
 
 const std::vector<MessageBoardRecord>& messageBoards()
 {
-    return detail::toolsState().messageBoards;
+    return detail::toolsState().messageBoards.records;
 }
 
 const std::vector<std::wstring>& okCancelButtonCalls()

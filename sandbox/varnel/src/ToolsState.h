@@ -2,6 +2,7 @@
 // What the tools, the canvas buttons, the message boards and the hot keys record, and their switches; read
 // through <kest/sandbox/Tools.h>. Private to the framework sandbox.
 #include <kest/sandbox/Tools.h>
+#include <olta/sandbox/RecordLimit.h>
 
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace kest::sandbox::detail {
 
 struct ToolsState {
     std::vector<ExecutingMark> executingMarks;
-    std::vector<MessageBoardRecord> messageBoards;
+    olta::sandbox::NumberedRecords<MessageBoardRecord> messageBoards;  // answered when they close
     std::vector<std::wstring> okCancelButtonCalls;
     int hotkeyPromptResets = 0;
     bool absent[5] = {false, false, false, false, false};

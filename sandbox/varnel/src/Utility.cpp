@@ -28,7 +28,8 @@ void Utility::refreshStatus()
 
 void Utility::setExecutingCommand(const std::wstring& commandId, bool executing, const olta::UniqueString* location)
 {
-    sandbox::detail::toolsState().executingMarks.push_back({commandId, executing, location});
+    sandbox::detail::keep(sandbox::detail::toolsState().executingMarks,
+                          sandbox::ExecutingMark{commandId, executing, location});
 }
 
 std::wstring Utility::convertPixmapToWString(const QPixmap& pixmap)

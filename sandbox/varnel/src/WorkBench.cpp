@@ -272,7 +272,7 @@ void WorkBench::setWorkStage(EWorkStage stage)
     const int index = pageIndex(stage);
     if (m_widgets->stages && index >= 0)
         m_widgets->stages->setCurrentIndex(index);
-    sandbox::detail::state().workStageHistory.push_back(stage);
+    sandbox::detail::keep(sandbox::detail::state().workStageHistory, stage);
     WorkStagePostSwitchedEventArgs args(this, stage);
     NotificationCenter::get()->send(NotificationChannel1, &args);
 }

@@ -137,4 +137,63 @@ TEST_F(JournalTest, UiRecordingRecordsUserEventsThatNoReceiverLeavesOut)
     EXPECT_EQ(receiver.offered[5], (std::pair<std::string, QEvent::Type>{"test.ignored", QEvent::FocusIn}));
 }
 
+TEST_F(JournalTest, RecordsObjectNamesAsUtf8)
+{
+    for (const char* name : {"test.plain", "视图", "视图 test.1", ""}) {
+        SCOPED_TRACE(name);
+        reset();
+        QWidget widget;
+        widget.setObjectName(QString::fromUtf8(name));
+        setUiRecording(true);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &key);
+        setUiRecording(false);
+        ASSERT_EQ(uiEventRecords().size(), 1u);
+        EXPECT_EQ(uiEventRecords()[0].objectName, name);
+    }
+}
+
+// Leaves the journal (and takes another receiver along) when it is first asked.
+class LeavingReceiver : public Receiver {
+public:
+    explicit LeavingReceiver(olta::IJournalRecordEventReceiver* alsoGone = nullptr) : m_alsoGone(alsoGone) {}
+    bool ShouldIgnoreRecordQEvent(const olta::IUIObject* uiObject, const olta::IUIEvent* uiEvent) override
+    {
+        JournalUtils::UnregisterJournalRecordEventReceiver(this);
+        if (m_alsoGone)
+            JournalUtils::UnregisterJournalRecordEventReceiver(m_alsoGone);
+        return Receiver::ShouldIgnoreRecordQEvent(uiObject, uiEvent);
+    }
+
+private:
+    olta::IJournalRecordEventReceiver* m_alsoGone;
+};
+
+TEST_F(JournalTest, AReceiverThatLeavesWhileAskedIsAskedNoMore)
+{
+    QWidget widget;
+    widget.setObjectName(QStringLiteral("test.widget"));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    setUiRecording(true);
+
+    // Alone, it is asked about the event it leaves during, and never again.
+    LeavingReceiver alone;
+    JournalUtils::RegisterJournalRecordEventReceiver(&alone);
+    QCoreApplication::sendEvent(&widget, &key);
+    QCoreApplication::sendEvent(&widget, &key);
+    EXPECT_EQ(alone.offered.size(), 1u);
+
+    // One that takes the next receiver along: that one is not asked about the same event.
+    Receiver next;
+    LeavingReceiver first(&next);
+    JournalUtils::RegisterJournalRecordEventReceiver(&first);
+    JournalUtils::RegisterJournalRecordEventReceiver(&next);
+    QCoreApplication::sendEvent(&widget, &key);
+    QCoreApplication::sendEvent(&widget, &key);
+    EXPECT_EQ(first.offered.size(), 1u);
+    EXPECT_TRUE(next.offered.empty());
+    setUiRecording(false);
+    EXPECT_EQ(uiEventRecords().size(), 4u) << "no receiver left any event out";
+}
+
 } // namespace

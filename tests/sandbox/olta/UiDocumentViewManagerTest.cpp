@@ -55,6 +55,8 @@ public:
     void On(olta::IUiDocumentEventArgs* args) override
     {
         IUiDocument* document = args->GetUiDocument();
+        // The count says what the list says at every event, also while a closed document is still listed.
+        EXPECT_EQ(manager()->GetUiDocumentCount(), manager()->GetAllUiDocuments().size());
         record({'D', args->GetType(), document->GetId(), contains(manager()->GetAllUiDocuments(), document), 0, 0});
     }
     void On(olta::IUiViewEventArgs* args) override
@@ -273,6 +275,7 @@ TEST_F(UiDocumentViewManagerTest, ListsDocumentsAndViewsAndFindsThemById)
     ASSERT_TRUE(first && second && side);
 
     EXPECT_EQ(manager->GetAllUiDocuments(), (std::vector<IUiDocument*>{first, second}));
+    EXPECT_EQ(manager->GetUiDocumentCount(), 2u);
     EXPECT_EQ(first->GetAllUiViews(), (std::vector<IUiView*>{view(1), view(3)}));
     EXPECT_EQ(manager->GetUiDocumentById(2), second);
     EXPECT_EQ(manager->GetUiDocumentById(3), nullptr);

@@ -38,6 +38,7 @@ TEST_F(KestControlTest, ResetClearsRecordsCountersSwitchesAndAppearance)
     sandbox::setProjectDropdownAbsent(true);
     ASSERT_FALSE(sandbox::sentRecords().empty());
     ASSERT_FALSE(sandbox::workStageHistory().empty());
+    sandbox::setRecordLimit(0);
 
     sandbox::reset();
     EXPECT_TRUE(sandbox::sentRecords().empty());
@@ -50,6 +51,10 @@ TEST_F(KestControlTest, ResetClearsRecordsCountersSwitchesAndAppearance)
     WorkBench bench;
     ASSERT_NE(bench.windowTitleBar(), nullptr);
     EXPECT_TRUE(bench.windowTitleBar()->hasProjectDropdown());
+    // The records are kept again.
+    bench.setWorkStage(EWorkStage::Welcome);
+    EXPECT_FALSE(sandbox::sentRecords().empty());
+    EXPECT_FALSE(sandbox::workStageHistory().empty());
 }
 
 } // namespace

@@ -466,6 +466,48 @@ TEST_F(NotificationCenterTest, ASendFromInsideADeliveryIsRecordedAfterTheRecordB
         EXPECT_EQ(record.summary, L"ok=true");
 }
 
+TEST_F(NotificationCenterTest, ARecordThatMadeRoomDuringItsDeliveryIsNotAnsweredIntoAnother)
+{
+    // The outer record is answered after its receiver sent more than the sink keeps.
+    Receiver answering(1, [](INotificationCenterEventArgs* args) {
+        if (auto* closeDesktop = query<CloseDesktopEventArgs>(args)) {
+            for (int i = 0; i < 9; ++i) {
+                OkCancelEventArgs inner(i % 2 == 0);
+                NotificationCenter::get()->send(0, &inner);
+            }
+            closeDesktop->setWantToCloseDesktop(true);
+        }
+    });
+    for (const std::size_t limit : {4u, 9u, 10u}) {
+        SCOPED_TRACE("limit " + std::to_string(limit));
+        sandbox::reset();
+        sandbox::setRecordLimit(limit);
+        CloseDesktopEventArgs outer;
+        NotificationCenter::get()->send(1, &outer);
+        EXPECT_TRUE(outer.wantToCloseDesktop());
+        ASSERT_FALSE(sentRecords().empty());
+        ASSERT_LE(sentRecords().size(), limit);
+        const bool outerKept = limit >= 10;
+        EXPECT_EQ(sentRecords().front().kind == CloseDesktopEventArgs::ClassType(), outerKept);
+        if (outerKept) {
+            EXPECT_EQ(sentRecords().front().summary, L"wantToCloseDesktop=true");
+        }
+        for (std::size_t i = outerKept ? 1 : 0; i < sentRecords().size(); ++i) {
+            EXPECT_EQ(sentRecords()[i].kind, OkCancelEventArgs::ClassType());
+            EXPECT_EQ(sentRecords()[i].summary.substr(0, 3), L"ok=");
+        }
+        EXPECT_EQ(sentRecords().back().summary, L"ok=true");
+    }
+
+    // Keeping none, the sends are delivered and answered all the same.
+    sandbox::reset();
+    sandbox::setRecordLimit(0);
+    CloseDesktopEventArgs unrecorded;
+    NotificationCenter::get()->send(1, &unrecorded);
+    EXPECT_TRUE(unrecorded.wantToCloseDesktop());
+    EXPECT_TRUE(sentRecords().empty());
+}
+
 class CountedPanel : public DynamicPanel {
 public:
     CountedPanel(const std::wstring& name, int& destroyed)

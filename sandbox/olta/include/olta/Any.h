@@ -63,9 +63,11 @@ struct big_any_policy final : base_any_policy {
     std::size_t type_hash() override { return typeid(T).hash_code(); }
 };
 
-// One policy object per type and module; values made in another module are recognised by the type hash.
+// One policy object per type in the process: the function is exported from every module (also from those that
+// hide their symbols), so the dynamic linker keeps one of its objects. A value whose policy is another object
+// all the same (a module linked on its own) is recognised by the type hash.
 template <class T>
-base_any_policy* get_policy()
+__attribute__((visibility("default"))) base_any_policy* get_policy()
 {
     if constexpr (is_small<T>) {
         static small_any_policy<T> s_policy;

@@ -4,6 +4,7 @@
 #include <olta/ElementId.h>
 #include <olta/Event.h>
 #include <olta/WeakReferenceable.h>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -122,6 +123,8 @@ public:
     virtual IUiDocument* GetCurrentUiDocument() const = 0;
     virtual IUiView* GetCurrentUiView() const = 0;
     virtual std::vector<IUiDocument*> GetAllUiDocuments() const = 0;
+    // How many UI documents GetAllUiDocuments lists, without listing them.
+    virtual std::size_t GetUiDocumentCount() const = 0;
     virtual IUiDocument* GetUiDocumentById(int uiDocumentId) const = 0;
     virtual IUiView* GetUiViewById(int uiViewId) const = 0;
 

@@ -9,6 +9,7 @@
 #include <olta/Journal.h>
 #include <olta/sandbox/Elements.h>
 #include <olta/sandbox/Progress.h>
+#include <olta/sandbox/RecordLimit.h>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,6 +28,10 @@ class IApplicationWindow;
 namespace olta::sandbox {
 
 // ---- records --------------------------------------------------------------------------------------------
+// Each list below keeps at most this many of its newest records (defaultRecordLimit unless set, and again after
+// reset); 0 keeps none. The host, which reads no records, keeps none, so that a long run does not grow.
+void setRecordLimit(std::size_t limit);
+
 struct WarningRecord {
     std::string file;
     int line = 0;

@@ -12,6 +12,11 @@ class QWidget;
 
 namespace kest::sandbox {
 
+// Each list of records of the framework sandbox keeps at most this many of its newest records
+// (olta::sandbox::defaultRecordLimit unless set, and again after reset); 0 keeps none. The host, which reads no
+// records, keeps none, so that a long run does not grow.
+void setRecordLimit(std::size_t limit);
+
 // Every record sent through the centre, in the order the sends began (a send from inside a delivery comes
 // after the record being delivered). What a record says of its subject (a display) is what the subject showed
 // when the send began; what receivers answer into it is read when the send ends.
