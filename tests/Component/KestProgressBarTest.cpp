@@ -15,6 +15,7 @@
 #include <olta/IProgressReporter.h>
 #include <olta/sandbox/Control.h>
 
+#include <QMainWindow>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -292,6 +293,7 @@ TEST_F(KestProgressBarTest, ItsEndAnnouncesTheFinishTextWithItsIconOnce)
 TEST_F(KestProgressBarTest, TheBottomBarsDefaultProgressDisplayIsHiddenWhileItLivesAndItsMemberGivenBack)
 {
     auto bench = std::make_unique<kest::WorkBench>();
+    bench->qtWidget()->show();
     kest::ProgressBar* progress = kest::BottomToolbar::get()->getProgressBar();
     ASSERT_NE(progress, nullptr);
     kest::Item* member = progress->m_memberItem;
@@ -318,6 +320,7 @@ TEST_F(KestProgressBarTest, TheBottomBarsDefaultProgressDisplayIsHiddenWhileItLi
         // The member item is given back; the display itself waits hidden for the framework's next progress.
         EXPECT_TRUE(member->isVisible());
         EXPECT_FALSE(memberWidget->isHidden());
+        EXPECT_TRUE(memberWidget->isVisible()) << "the platform's progress text is on screen again";
         EXPECT_FALSE(progress->isVisible());
         EXPECT_TRUE(progressWidget->isHidden());
     }

@@ -27,13 +27,28 @@ public:
 
 constexpr int kAnnouncementMilliseconds = 6000;
 
+// The bar's items: the platform's own progress text stands beside the progress display, so that hiding the
+// display leaves the text to be shown on its own. A progress display forgets a text that goes.
+class BottomItems : public Toolbar {
+public:
+    BottomItems() : Toolbar(olta::UniqueString::Find("BottomToolbar")) {}
+
+protected:
+    void onChildRemoving(Item& child) override
+    {
+        for (const olta::OwnerPtr<Item>& item : rawContents()) {
+            if (isItemOf(item.get(), ProgressBar::Type)) {
+                auto* progress = static_cast<ProgressBar*>(item.get());
+                if (progress->m_memberItem == &child)
+                    progress->m_memberItem = nullptr;
+            }
+        }
+    }
+};
+
 } // namespace
 
-ProgressBar::ProgressBar(Item* parent) : Item(parent, Type)
-{
-    m_memberItem = appendChild(olta::MakeOwner<ProgressText>(this));
-    m_memberItem->setQtObjectName("kest.ProgressBar.member");
-}
+ProgressBar::ProgressBar(Item* parent) : Item(parent, Type) {}
 
 ProgressBar::~ProgressBar() = default;
 
@@ -64,12 +79,16 @@ BottomToolbar* BottomToolbar::get()
 
 BottomToolbar::BottomToolbar(WorkBench*) : m_widgets(std::make_unique<Widgets>())
 {
-    m_toolbar = olta::MakeOwner<Toolbar>(olta::UniqueString::Find("BottomToolbar"));
+    m_toolbar = olta::MakeOwner<BottomItems>();
     m_toolbar->setQtObjectName("kest.BottomToolbar.items");
     auto setting = olta::MakeOwner<AppearanceSetting>();
     setting->m_verticalMargin = 0;
     m_toolbar->setAppearanceSetting(std::move(setting));
-    appendChildItem<ProgressBar>(m_toolbar.get())->setQtObjectName("kest.ProgressBar");
+    Item* text = m_toolbar->appendChild(olta::MakeOwner<ProgressText>(m_toolbar.get()));
+    text->setQtObjectName("kest.ProgressBar.member");
+    ProgressBar* progress = appendChildItem<ProgressBar>(m_toolbar.get());
+    progress->setQtObjectName("kest.ProgressBar");
+    progress->m_memberItem = text;
 
     auto* bar = new QStatusBar;
     m_widgets->bar = bar;

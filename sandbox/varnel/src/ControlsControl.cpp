@@ -245,7 +245,7 @@ bool removeProgressMemberItem()
 {
     BottomToolbar* bar = BottomToolbar::get();
     ProgressBar* progress = bar ? bar->getProgressBar() : nullptr;
-    return progress && progress->m_memberItem && progress->removeChild(progress->m_memberItem);
+    return progress && progress->m_memberItem && bar->rawToolbar()->removeChild(progress->m_memberItem);
 }
 
 std::vector<Bulletin*> bulletins()

@@ -60,7 +60,7 @@ TEST_F(BottomBarTest, TheLiveBenchsBarHoldsTheDefaultProgressDisplayWithItsMembe
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->parent(), bar->rawToolbar());
     ASSERT_NE(progress->m_memberItem, nullptr);
-    EXPECT_EQ(progress->m_memberItem->parent(), progress);
+    EXPECT_EQ(progress->m_memberItem->parent(), bar->rawToolbar()) << "beside the display, not in it";
     ASSERT_TRUE(progress->m_memberItem->m_info);
     EXPECT_EQ(progress->m_memberItem->m_info->caption(), L"就绪");
 
@@ -76,6 +76,8 @@ TEST_F(BottomBarTest, TheLiveBenchsBarHoldsTheDefaultProgressDisplayWithItsMembe
     EXPECT_TRUE(display->isHidden());
     progress->m_memberItem->setVisible(true);
     EXPECT_FALSE(member->isHidden());
+    EXPECT_FALSE(member->isHidden()) << "the member shows while the display is hidden";
+    EXPECT_FALSE(display->isAncestorOf(member));
 
     sandbox::setBottomToolbarAbsent(true);
     EXPECT_EQ(BottomToolbar::get(), nullptr);

@@ -14,8 +14,8 @@ namespace kest {
 class Toolbar;
 class WorkBench;
 
-// The bottom bar's default progress display. Its member item shows the platform's own progress; add-ins
-// that show a progress of their own hide it.
+// The bottom bar's default progress display. Its member item, which stands beside it in the bar, shows the
+// platform's own progress; add-ins that show a progress of their own hide both, and give the member back.
 class ProgressBar : public Item {
 public:
     static constexpr std::uint8_t Type = 14;
