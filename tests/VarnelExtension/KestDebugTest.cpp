@@ -75,8 +75,8 @@ const Signature signatures[] = {
     {"clang", "static T *kest::Holder<std::vector<int>>::take() [T = std::vector<int>]", "kest::Holder::take"},
     {"gcc", "void kest::Holder<T>::n() [with int N = 3; T = int]", "kest::Holder::n"},
     {"clang", "void kest::Holder<int>::n() [T = int, N = 3]", "kest::Holder::n"},
-    {"gcc", "void kest::spec() [with T = int]", "kest::spec"},
-    {"clang", "void kest::spec()", "kest::spec"},
+    {"gcc", "void kest::specialised() [with T = int]", "kest::specialised"},
+    {"clang", "void kest::specialised()", "kest::specialised"},
     {"gcc", "void kest::call(F) [with F = withLambdaArgument()::<lambda()>]", "kest::call"},
     {"clang", "void kest::call(F) [F = (lambda at probe2.cpp:23:34)]", "kest::call"},
     // Unnamed namespaces.

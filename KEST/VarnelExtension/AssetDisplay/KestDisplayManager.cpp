@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <list>
-#include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -70,13 +69,9 @@ olta::IUiEditModeManager* editModeManager()
 template <class Call>
 void KestDisplayManager::forEachStillListed(const std::vector<KestProjectDisplay*>& displays, Call call)
 {
-    const auto watches = std::make_unique<DisplayWatch[]>(displays.size());
-    for (std::size_t i = 0; i < displays.size(); ++i)
-        watches[i].watch(displays[i]->m_life);
-    for (std::size_t i = 0; i < displays.size(); ++i) {
-        if (!watches[i].gone())
-            call(displays[i]);
-    }
+    detail::forEachStillThere(
+        displays, [](const KestProjectDisplay& display) -> const detail::WatchedLife& { return display.m_life; },
+        call);
 }
 
 KestDisplayManager::KestDisplayManager() : m_impl(olta::MakeOwner<KestDisplayManagerImpl>())

@@ -182,7 +182,7 @@ public:
     Color m_descriptionBackgroundColor;    // ... and their descriptions
     Color m_descriptionTextColor;
 
-    // The parts; null when the preset has none (see the sandbox's fault switches).
+    // The sub-settings; null when the preset has none (see the sandbox's fault switches).
     ButtonAppearanceSetting* buttonAppearanceSetting() { return m_button.get(); }
     const ButtonAppearanceSetting* buttonAppearanceSetting() const { return m_button.get(); }
     TextAppearanceSetting* textAppearanceSetting() { return m_text.get(); }
