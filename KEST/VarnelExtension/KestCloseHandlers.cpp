@@ -4,10 +4,8 @@
 
 #include <olta/IDocument.h>
 #include <olta/IUiDocumentViewManager.h>
-#include <olta/StringUtil.h>
 
 #include <algorithm>
-#include <exception>
 
 namespace kest::detail {
 
@@ -31,10 +29,8 @@ Answer ask(olta::IUiDocumentCloseHandler& handler, olta::IUiDocumentViewManager&
         if (!allows)
             return Answer::Vetoes;
         return handler.ContinueAsking() ? Answer::Allows : Answer::AllowsAndEnds;
-    } catch (const std::exception& error) {
-        KEST_WARN_AS(caller, L"A close handler failed: " + olta::StringUtil::ToWString(error.what()));
     } catch (...) {
-        KEST_WARN_AS(caller, L"A close handler failed");
+        KEST_WARN_AS(caller, L"A close handler failed" + whatWasThrown());
     }
     return Answer::Vetoes;
 }

@@ -2,10 +2,6 @@
 
 #include "KestDebug.h"
 
-#include <olta/StringUtil.h>
-
-#include <exception>
-
 namespace kest::detail {
 
 namespace {
@@ -20,10 +16,8 @@ void send(const char* caller, const std::wstring& commandId, Send sendThrough)
     }
     try {
         sendThrough(*commands);
-    } catch (const std::exception& error) {
-        KEST_WARN_AS(caller, L"The command " + commandId + L" failed: " + olta::StringUtil::ToWString(error.what()));
     } catch (...) {
-        KEST_WARN_AS(caller, L"The command " + commandId + L" failed");
+        KEST_WARN_AS(caller, L"The command " + commandId + L" failed" + whatWasThrown());
     }
 }
 

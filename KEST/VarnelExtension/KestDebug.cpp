@@ -1,5 +1,8 @@
 #include "KestDebug.h"
 
+#include <olta/StringUtil.h>
+
+#include <exception>
 #include <string_view>
 
 namespace kest::detail {
@@ -176,6 +179,17 @@ std::string qualifiedFunctionName(const char* prettyFunction)
         }
     }
     return scope();
+}
+
+std::wstring whatWasThrown()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return L": " + olta::StringUtil::ToWString(error.what());
+    } catch (...) {
+        return {};
+    }
 }
 
 const std::wstring& translationDomain()

@@ -14,6 +14,10 @@ namespace kest::detail {
 // -> "kest::Impl::run": the name that warning records carry. Exported for the tests.
 VARNELEXTENSION_EXPORT std::string qualifiedFunctionName(const char* prettyFunction);
 
+// Inside a catch block: ": " and the text of the exception being handled when it is a std::exception, else
+// nothing, so that a warning says what failed and, where it can, why.
+std::wstring whatWasThrown();
+
 // The module name that every translated text is passed with.
 const std::wstring& translationDomain();
 

@@ -9,7 +9,6 @@
 #include <kest/Utility.h>
 #include <olta/ICommand.h>
 #include <olta/Journal.h>
-#include <olta/StringUtil.h>
 
 #include <string>
 #include <vector>
@@ -143,12 +142,8 @@ void KestButtonDefinitionImpl::onRefreshStatus()
     try {
         visible = command->IsVisible();
         enabled = command->IsEnabled();
-    } catch (const std::exception& error) {
-        KEST_WARN(L"The state of the command " + effectiveCommandId() + L" is unknown: " +
-                  olta::StringUtil::ToWString(error.what()));
-        return;
     } catch (...) {
-        KEST_WARN(L"The state of the command " + effectiveCommandId() + L" is unknown");
+        KEST_WARN(L"The state of the command " + effectiveCommandId() + L" is unknown" + detail::whatWasThrown());
         return;
     }
     ButtonControl* control = buttonControl();

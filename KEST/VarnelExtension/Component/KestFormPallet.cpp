@@ -11,12 +11,10 @@
 #include <kest/NameValuePairs.h>
 #include <kest/Text.h>
 #include <kest/Toolbar.h>
-#include <olta/StringUtil.h>
 #include <olta/UniqueString.h>
 
 #include <QUuid>
 
-#include <exception>
 #include <utility>
 
 namespace kest {
@@ -404,10 +402,8 @@ bool KestFormPallet::onFooterButtonClicked(Pallet* pallet)
         const detail::DisplayWatch watch(m_life);
         try {
             valid = check();
-        } catch (const std::exception& error) {
-            KEST_WARN(L"The check of the form failed: " + olta::StringUtil::ToWString(error.what()));
         } catch (...) {
-            KEST_WARN(L"The check of the form failed");
+            KEST_WARN(L"The check of the form failed" + detail::whatWasThrown());
         }
         if (watch.gone())
             return true;

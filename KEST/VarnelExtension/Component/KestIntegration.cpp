@@ -17,12 +17,10 @@
 #include <olta/IDocument.h>
 #include <olta/IUiManager.h>
 #include <olta/Journal.h>
-#include <olta/StringUtil.h>
 
 #include <QWidget>
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -317,10 +315,8 @@ void KestIntegration::setActiveUiDocument(olta::IUiDocument* uiDocument)
             return;
         try {
             component->onActiveUiDocumentChanged(uiDocument);
-        } catch (const std::exception& error) {
-            KEST_WARN(L"A component failed: " + olta::StringUtil::ToWString(error.what()));
         } catch (...) {
-            KEST_WARN(L"A component failed");
+            KEST_WARN(L"A component failed" + detail::whatWasThrown());
         }
     }
 }

@@ -6,10 +6,8 @@
 #include <kest/BottomToolbar.h>
 #include <kest/Bulletin.h>
 #include <kest/NotificationCenter.h>
-#include <olta/StringUtil.h>
 
 #include <cmath>
-#include <exception>
 #include <utility>
 
 namespace kest {
@@ -142,10 +140,8 @@ void KestProgressBar::ProgressChanged(olta::IProgressReporter* reporter)
         if (std::isnan(progress))
             return;
         m_bulletin->setValue(bulletinValue(progress));
-    } catch (const std::exception& error) {
-        KEST_WARN(L"The progress could not be shown: " + olta::StringUtil::ToWString(error.what()));
     } catch (...) {
-        KEST_WARN(L"The progress could not be shown");
+        KEST_WARN(L"The progress could not be shown" + detail::whatWasThrown());
     }
 }
 
