@@ -1,6 +1,8 @@
 // The documents and model views that tests and the host build.
 #include "SandboxState.h"
 
+#include <olta/BuiltInCategory.h>
+
 #include <memory>
 
 namespace olta::sandbox {
@@ -37,6 +39,13 @@ ModelView::ModelView(Document* document, ElementId id, std::wstring name, BuiltI
 
 IDocument* ModelView::GetDocument() const { return m_document; }
 
+void* ModelView::QueryObject(const char* kind) const
+{
+    if (kind && kind == IModelView::ClassType())
+        return static_cast<void*>(static_cast<IModelView*>(const_cast<ModelView*>(this)));
+    return IElement::QueryObject(kind);
+}
+
 void ModelView::rename(std::wstring name)
 {
     m_name = std::move(name);
@@ -64,19 +73,50 @@ IModelView* Document::GetModelViewById(const ElementId& id) const
     return nullptr;
 }
 
+IElement* Document::GetElement(const ElementId& id) const
+{
+    const auto found = m_byId.find(id);
+    return found == m_byId.end() ? nullptr : found->second;
+}
+
+std::vector<IElement*> Document::GetElementsByCategory(const UniIdentity& category) const
+{
+    const auto found = m_byCategory.find(category);
+    return found == m_byCategory.end() ? std::vector<IElement*>() : found->second;
+}
+
+void Document::list(IElement* element, const UniIdentity& category)
+{
+    m_byId[element->GetElementId()] = element;
+    if (category != UniIdentity())
+        m_byCategory[category].push_back(element);
+}
+
+ElementId Document::newElementId() { return ElementId(store().nextElementId++); }
+
 ModelView* Document::addModelView(const std::wstring& name, BuiltInViewType type, const std::wstring& typeName)
 {
-    auto view = std::make_unique<ModelView>(this, ElementId(store().nextElementId++), name, type, typeName);
+    auto view = std::make_unique<ModelView>(this, newElementId(), name, type, typeName);
     view->setBasicInformation(std::make_unique<BasicInformation>(name));
     m_modelViews.push_back(std::move(view));
+    list(m_modelViews.back().get(), BuiltInCategoryUniIdentities::BICU_MODEL_VIEW);
     return m_modelViews.back().get();
 }
 
 Element* Document::addElement()
 {
-    // Model views are elements too: one sequence of ids serves both.
-    m_elements.push_back(std::make_unique<Element>(this, ElementId(store().nextElementId++)));
+    m_elements.push_back(std::make_unique<Element>(this, newElementId()));
+    list(m_elements.back().get(), UniIdentity());
     return m_elements.back().get();
+}
+
+IElement* Document::adoptElement(std::unique_ptr<IElement> element, const UniIdentity& category)
+{
+    if (!element)
+        return nullptr;
+    m_adopted.push_back(std::move(element));
+    list(m_adopted.back().get(), category);
+    return m_adopted.back().get();
 }
 
 std::vector<Element*> Document::elements() const { return rawPointers<Element>(m_elements); }

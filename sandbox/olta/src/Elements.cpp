@@ -1,4 +1,5 @@
 // Elements, their parameters and the parameters' value storages.
+#include <olta/IDocument.h>
 #include <olta/IElement.h>
 #include <olta/IParameterValueStorage.h>
 #include <olta/UniqueString.h>
@@ -79,6 +80,12 @@ const char* IElement::ClassType()
     return s_type;
 }
 const char* IElement::ObjectKind() const { return ClassType(); }
+
+const char* IModelView::ClassType()
+{
+    static const char* s_type = kindOf("olta::IModelView");
+    return s_type;
+}
 void* IElement::QueryObject(const char* kind) const { return answerFor(this, kind, {ClassType()}); }
 
 namespace sandbox {

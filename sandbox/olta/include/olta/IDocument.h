@@ -1,5 +1,6 @@
 #pragma once
 #include <olta/ElementId.h>
+#include <olta/UniIdentity.h>
 #include <olta/Event.h>
 #include <olta/WeakReferenceable.h>
 #include <string>
@@ -8,6 +9,7 @@
 namespace olta {
 
 class IDocument;
+class IElement;
 class IModelView;
 
 enum class BuiltInViewType : int { Plan = 0, Elevation = 1, View3D = 2, Section = 3, Drafting = 4 };
@@ -38,8 +40,10 @@ public:
 
 class IModelViewEvent : public EventSource<IModelViewEventHandler, IModelViewEventArgs> {};
 
+// A model view is an element of its document too: QueryObject on the element with ClassType() gives it.
 class IModelView {
 public:
+    static const char* ClassType();
     virtual ~IModelView() = default;
     virtual ElementId GetElementId() const = 0;
     virtual std::wstring GetName() const = 0;
@@ -59,6 +63,10 @@ public:
     virtual bool IsModified() const = 0;
     virtual std::vector<IModelView*> GetModelViews() const = 0;
     virtual IModelView* GetModelViewById(const ElementId& id) const = 0;
+    // Null when the document has no element of that id (model views included).
+    virtual IElement* GetElement(const ElementId& id) const = 0;
+    // The elements of a category (olta::BuiltInCategoryUniIdentities), in the order they joined the document.
+    virtual std::vector<IElement*> GetElementsByCategory(const UniIdentity& category) const = 0;
 };
 
 class IDocumentEventArgs {

@@ -7,8 +7,12 @@ namespace olta {
 // identity; Create makes one that no other identity of the process equals.
 class UniIdentity {
 public:
-    UniIdentity() = default;
+    constexpr UniIdentity() = default;
     static UniIdentity Create();
+
+    // The high word of the platform's built-in identities; Create never makes one of them.
+    static constexpr std::uint64_t BuiltIn = 2;
+    constexpr UniIdentity(std::uint64_t high, std::uint64_t low) : m_high(high), m_low(low) {}
 
     friend bool operator==(const UniIdentity& a, const UniIdentity& b)
     {
@@ -21,8 +25,6 @@ public:
     }
 
 private:
-    UniIdentity(std::uint64_t high, std::uint64_t low) : m_high(high), m_low(low) {}
-
     std::uint64_t m_high = 0;
     std::uint64_t m_low = 0;
 };

@@ -181,9 +181,13 @@ private:
     std::wstring m_name;
 };
 
-class ModelView : public IModelView {
+// A model view and the element that stands for it in its document (category BICU_MODEL_VIEW).
+class ModelView : public IModelView, public IElement {
 public:
     ModelView(Document* document, ElementId id, std::wstring name, BuiltInViewType type, std::wstring typeName);
+    void* QueryObject(const char* kind) const override;
+    IElementParameters* GetElementParameters() override { return nullptr; }
+    const IElementParameters* GetElementParameters() const override { return nullptr; }
     ElementId GetElementId() const override { return m_id; }
     std::wstring GetName() const override { return m_name; }
     std::wstring GetViewTypeName() const override { return m_typeName; }
@@ -219,12 +223,20 @@ public:
     bool IsModified() const override { return m_modified; }
     std::vector<IModelView*> GetModelViews() const override;
     IModelView* GetModelViewById(const ElementId& id) const override;
+    IElement* GetElement(const ElementId& id) const override;
+    std::vector<IElement*> GetElementsByCategory(const UniIdentity& category) const override;
 
-    // Basic information named like the view is made with it.
+    // Basic information named like the view is made with it; listed under BICU_MODEL_VIEW.
     ModelView* addModelView(const std::wstring& name, BuiltInViewType type, const std::wstring& typeName);
-    // An element of the document, with an id of its own; it lives as long as the document.
+    // An element of the document, with an id of its own, in no category; it lives as long as the document.
     Element* addElement();
     std::vector<Element*> elements() const;
+    // Any element a builder made (fill patterns, graphics styles, ...): the document owns it from now on and
+    // lists it under the category (the null identity lists it under none). Its id should come from
+    // newElementId().
+    IElement* adoptElement(std::unique_ptr<IElement> element, const UniIdentity& category);
+    // The next id of the one sequence that every element of every document takes its id from.
+    static ElementId newElementId();
     // Raises document event 3 (renamed).
     void rename(std::wstring name);
     void setModified(bool modified) { m_modified = modified; }
@@ -232,8 +244,13 @@ public:
 private:
     std::wstring m_name;
     bool m_modified = false;
+    void list(IElement* element, const UniIdentity& category);
+
     std::vector<std::unique_ptr<ModelView>> m_modelViews;
     std::vector<std::unique_ptr<Element>> m_elements;
+    std::vector<std::unique_ptr<IElement>> m_adopted;
+    std::map<ElementId, IElement*> m_byId;
+    std::map<UniIdentity, std::vector<IElement*>> m_byCategory;
 };
 
 // Documents live until reset (or until the test destroys them with destroyDocument).
