@@ -1,6 +1,7 @@
 // A document's elements and their parameters, as a customisation of the property palette reads them.
 #include "OltaSandboxTest.h"
 
+#include <olta/BuiltInCategory.h>
 #include <olta/IElement.h>
 #include <olta/IParameterValueStorage.h>
 #include <olta/WeakReferenceable.h>
@@ -97,3 +98,48 @@ TEST_F(OltaElementTest, AStringValueClonesItselfAndAnswersForItsKinds)
 }
 
 } // namespace
+
+// An element of another kind that a builder hands to its document.
+class AdoptedElement : public Element {
+public:
+    using Element::Element;
+};
+
+TEST_F(OltaElementTest, ADocumentFindsItsElementsByIdAndListsThemByCategory)
+{
+    using Categories = olta::BuiltInCategoryUniIdentities;
+    Document* document = createDocument(L"项目");
+    Document* other = createDocument(L"另一个");
+    olta::IModelView* plan = document->addModelView(L"标高 1", olta::BuiltInViewType::Plan, L"楼层平面");
+    Element* plain = document->addElement();
+    auto* first = static_cast<AdoptedElement*>(document->adoptElement(
+        std::make_unique<AdoptedElement>(document, Document::newElementId()), Categories::BICU_HATCH_PATTERN));
+    olta::IModelView* elevation = document->addModelView(L"东", olta::BuiltInViewType::Elevation, L"立面");
+    olta::IElement* second = document->adoptElement(
+        std::make_unique<AdoptedElement>(document, Document::newElementId()), Categories::BICU_HATCH_PATTERN);
+    EXPECT_EQ(document->adoptElement(nullptr, Categories::BICU_HATCH_PATTERN), nullptr);
+
+    EXPECT_EQ(document->GetElementsByCategory(Categories::BICU_HATCH_PATTERN),
+              (std::vector<olta::IElement*>{first, second}));
+    EXPECT_TRUE(document->GetElementsByCategory(Categories::BICU_GRAPHICS_STYLE).empty());
+    EXPECT_TRUE(other->GetElementsByCategory(Categories::BICU_HATCH_PATTERN).empty());
+    EXPECT_TRUE(document->GetElementsByCategory(olta::UniIdentity()).empty());
+
+    // Model views are elements of their own category; the element is the model view by a type test.
+    const std::vector<olta::IElement*> views = document->GetElementsByCategory(Categories::BICU_MODEL_VIEW);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0]->QueryObject(olta::IModelView::ClassType()), plan);
+    EXPECT_EQ(views[1]->QueryObject(olta::IModelView::ClassType()), elevation);
+    EXPECT_EQ(first->QueryObject(olta::IModelView::ClassType()), nullptr);
+    EXPECT_EQ(views[0]->QueryObject(olta::IElement::ClassType()), views[0]);
+
+    EXPECT_EQ(document->GetElement(plain->GetElementId()), plain);
+    EXPECT_EQ(document->GetElement(second->GetElementId()), second);
+    EXPECT_EQ(document->GetElement(elevation->GetElementId()), views[1]);
+    EXPECT_EQ(other->GetElement(second->GetElementId()), nullptr);
+    EXPECT_EQ(document->GetElement(olta::ElementId::InvalidID), nullptr);
+
+    olta::WeakPtr<Element> life(first);
+    destroyDocument(document);
+    EXPECT_EQ(life.Get(), nullptr);
+}
