@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,7 +34,7 @@ namespace host {
 namespace {
 
 struct Step {
-    const char* picture;
+    const char* picture;  // null: the step takes its own picture
     std::function<bool()> act;  // false: the step could not be done
 };
 
@@ -175,6 +176,30 @@ bool renameProjectInForm(const QString& directory, const char* formPicture)
     return asked && shown && confirmed;
 }
 
+// The user opens the view templates on the workspace 修改 and picks a template with the mouse; the manager, its
+// table showing every kind of cell, is pictured over the window, then closed with OK. The step pictures itself.
+bool showViewTemplates(const QString& directory, const char* picture)
+{
+    bool shown = false;
+    bool closed = false;
+    kest::sandbox::setPalletDriver([&](kest::Pallet& pallet) {
+        shown = true;
+        QDialog* dialog = pallet.qtWidget();
+        if (!dialog || !waitFor([dialog] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); }))
+            return;
+        auto* templates = find<QListWidget>(dialog, "KestViewTemplateManager.templates");
+        if (!templates || templates->count() < 2)
+            return;
+        clickAt(templates->viewport(), templates->visualItemRect(templates->item(1)).center());
+        closed = templates->currentRow() == 1 && save(directory, picture, dialog) && click(dialog, "kest.Pallet.footer0");
+    });
+    const bool asked = chooseWorkspaceTab(1) && click("kest.MainToolbar.tool.HostViewTemplateCmd");
+    kest::sandbox::setPalletDriver({});
+    if (!asked || !shown || !closed)
+        std::fprintf(stderr, "tour: the view templates were not shown and closed\n");
+    return asked && shown && closed;
+}
+
 // The user closes the project's views one by one with their tabs' close buttons; the last one closes the
 // modified project, which asks first. The board is pictured and answered with the mouse.
 bool closeEveryViewTab(const QString& directory, const char* questionPicture)
@@ -226,11 +251,12 @@ int runTour(const QString& directory)
         {"08-project-renamed.png", [&directory] { return renameProjectInForm(directory, "07-project-info.png"); }},
         // The light theme, chosen in the preference dialog.
         {"09-light-theme.png", chooseLightTheme},
+        {nullptr, [&directory] { return showViewTemplates(directory, "17-view-templates.png"); }},
         // Closing the last view closes the project, which asks first, and brings back the welcome page.
         {"11-welcome-after-close.png", [&directory] { return closeEveryViewTab(directory, "10-close-question.png"); }},
     };
     for (const Step& step : steps) {
-        if (!step.act() || !save(directory, step.picture))
+        if (!step.act() || (step.picture && !save(directory, step.picture)))
             return 1;
     }
     // The user closes the desktop: the add-in agrees and the platform's command runs.

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -79,6 +81,25 @@ bool StringUtil::StartWith(const std::wstring& text, const std::wstring& prefix)
 std::wstring StringUtil::ToWString(const std::string& text)
 {
     return QString::fromStdString(text).toStdWString();
+}
+
+std::wstring StringUtil::ToWString(double value, int digits)
+{
+    if (std::isnan(value))
+        return L"nan";
+    if (std::isinf(value))
+        return value < 0 ? L"-inf" : L"inf";
+    QString text = QString::number(value, 'f', std::clamp(digits, 0, 17));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    // A value that rounds to nothing is no negative number.
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text.toStdWString();
 }
 
 std::string StringUtil::ToString(const std::wstring& text)

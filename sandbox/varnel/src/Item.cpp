@@ -8,6 +8,7 @@
 #include <kest/ComboBoxButton.h>
 #include <kest/DropDownBoard.h>
 #include <kest/IItemEventHandler.h>
+#include <kest/List.h>
 #include <kest/NameValuePairs.h>
 #include <kest/PushButton.h>
 #include <kest/QtItem.h>
@@ -118,6 +119,14 @@ void Item::setVisible(bool visible)
     if (m_visible == visible)
         return;
     m_visible = visible;
+    changed();
+}
+
+void Item::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
     changed();
 }
 
@@ -326,6 +335,8 @@ olta::OwnerPtr<Item> makeItem(std::uint8_t kind, Item* parent)
         return olta::MakeOwner<NameValuePairBlock>(parent);
     case DropDownBoard::Type:
         return olta::MakeOwner<DropDownBoard>(parent);
+    case List::Type:
+        return olta::MakeOwner<List>(parent);
     case ButtonEx::Type:
     case MenuItem::Type:
     case PushButton::Type:

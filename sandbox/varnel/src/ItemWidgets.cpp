@@ -7,6 +7,7 @@
 #include <kest/DropDownBoard.h>
 #include <kest/IItemEventHandler.h>
 #include <kest/ItemEvent.h>
+#include <kest/List.h>
 #include <kest/NameValuePairs.h>
 #include <kest/PushButton.h>
 #include <kest/RootItem.h>
@@ -301,6 +302,40 @@ protected:
     }
 };
 
+// A drop-down list: its entries, the selected one, and the list's text while none is selected.
+class ListWidget : public WidgetOf<QComboBox, List> {
+public:
+    ListWidget(List* list, QWidget* parent) : WidgetOf(list, parent, "kest.List")
+    {
+        QObject::connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int index) { picked(index); });
+        redraw();
+    }
+
+protected:
+    void draw(List& list) override
+    {
+        const QSignalBlocker blocker(this);
+        clear();
+        for (int index = 0; index < list.itemCount(); ++index) {
+            const Info* entry = list.item(index);
+            addItem(QIcon(toQString(entry->iconPath())), toQString(entry->caption()));
+            setItemData(index, toQString(entry->tooltip()), Qt::ToolTipRole);
+        }
+        setPlaceholderText(toQString(list.text()));
+        setCurrentIndex(list.selectedItem() ? list.selectedIndex() : -1);
+    }
+
+private:
+    void picked(int index)
+    {
+        List* list = shown();
+        if (!list)
+            return;
+        list->SetSelectedIndex(index, false);
+        tellHandler(list, [list, index](IItemEventHandler& handler) { handler.onCurrentIndexChanged(list, index); });
+    }
+};
+
 class ToolButtonWidget : public WidgetOf<QToolButton, ToolButton> {
 public:
     ToolButtonWidget(ToolButton* button, QWidget* parent) : WidgetOf(button, parent, "kest.ToolButton")
@@ -452,6 +487,11 @@ void ItemWidget::showCommon(QWidget& widget, const char* kindName) const
     widget.setObjectName(shown->qtObjectName().empty() ? QString::fromLatin1(kindName)
                                                        : toQString(shown->qtObjectName()));
     widget.setToolTip(shown->m_info ? toQString(shown->m_info->tooltip()) : QString());
+    // Only what the item disabled is enabled again here: other controls may disable a widget of their own.
+    if (!shown->isEnabled() || widget.property("kestDisabledByItem").toBool()) {
+        widget.setEnabled(shown->isEnabled());
+        widget.setProperty("kestDisabledByItem", !shown->isEnabled());
+    }
     // A widget with a parent only: showing a parentless one would open a window.
     if (widget.parentWidget())
         widget.setVisible(shown->isVisible());
@@ -461,6 +501,8 @@ QWidget* makeItemWidget(Item* item, QWidget* parent)
 {
     if (!item || isItemOf(item, DropDownBoard::Type))
         return nullptr;
+    if (isItemOf(item, List::Type))
+        return new ListWidget(static_cast<List*>(item), parent);
     if (isItemOf(item, ComboBoxButton::Type))
         return new ComboBox(static_cast<ComboBoxButton*>(item), parent);
     if (isItemOf(item, ToolButton::Type))

@@ -9,6 +9,7 @@
 #include <kest/EventArgs.h>
 #include <kest/GraphicsCanvas.h>
 #include <kest/MainToolbar.h>
+#include <kest/StyleSheetComposer.h>
 #include <kest/NotificationCenter.h>
 #include <kest/ViewTabBar.h>
 
@@ -165,7 +166,9 @@ struct WorkBench::Panels {
     std::vector<olta::OwnerPtr<DynamicPanel>> panels;
 };
 
-WorkBench::WorkBench() : m_widgets(std::make_unique<Widgets>()), m_panels(std::make_unique<Panels>())
+WorkBench::WorkBench()
+    : m_widgets(std::make_unique<Widgets>()), m_styleSheetComposer(std::make_unique<StyleSheetComposer>()),
+      m_panels(std::make_unique<Panels>())
 {
     auto* window = new QMainWindow;
     m_widgets->window = window;

@@ -18,6 +18,7 @@ class WorkBench;
 class MainToolbar;
 class GraphicsCanvas;
 class BottomToolbar;
+class StyleSheetComposer;
 
 // The welcome page's two buttons; a click sends WelcomePanelEventArgs with the button's payload on channel 1.
 class WelcomePanel {
@@ -136,6 +137,8 @@ public:
     QWidget* preferenceSettingDialog() const;
 
     QMainWindow* qtWidget() const;
+    // The style sheets of plain Qt widgets that add-ins show; it lives as long as the work bench.
+    StyleSheetComposer* styleSheetComposer() const { return m_styleSheetComposer.get(); }
     const std::wstring& configurationsDirectory() const { return m_configurationsDirectory; }
     const std::vector<std::wstring>& titleBarFiles() const { return m_titleBarFiles; }
     const std::vector<std::wstring>& layoutFiles() const { return m_layoutFiles; }
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<MainToolbar> m_mainToolbar;
     std::unique_ptr<GraphicsCanvas> m_canvas;
     std::unique_ptr<BottomToolbar> m_bottomToolbar;
+    std::unique_ptr<StyleSheetComposer> m_styleSheetComposer;
     bool m_initialized = false;
     std::wstring m_configurationsDirectory;
     std::vector<std::wstring> m_titleBarFiles;
