@@ -10,8 +10,11 @@
 #include <QString>
 
 #include <atomic>
+#include <iomanip>
+#include <locale>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <unordered_map>
 
 namespace olta {
@@ -84,6 +87,14 @@ std::wstring StringUtil::ToWString(const std::string& text)
 std::string StringUtil::ToString(const std::wstring& text)
 {
     return QString::fromStdWString(text).toStdString();
+}
+
+std::wstring StringUtil::ToWString(double value, int precision)
+{
+    std::wostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << std::fixed << std::setprecision(precision < 0 ? 0 : precision) << value;
+    return stream.str();
 }
 
 FileInfo::FileInfo(const std::wstring& path) : m_path(path)
