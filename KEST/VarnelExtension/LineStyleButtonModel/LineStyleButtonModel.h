@@ -48,10 +48,10 @@ private:
 };
 
 // Built in the library for these item types only.
-extern template class CommonLineSyleButtonModelWith<int>;
-extern template class CommonLineSyleButtonModelWith<std::pair<int, double>>;
-extern template class CommonLineSyleButtonModelWith<olta::IGraphicsStyle>;
-extern template class CommonLineSyleButtonModelWith<olta::ILineTypeData>;
+extern template class VARNELEXTENSION_EXPORT CommonLineSyleButtonModelWith<int>;
+extern template class VARNELEXTENSION_EXPORT CommonLineSyleButtonModelWith<std::pair<int, double>>;
+extern template class VARNELEXTENSION_EXPORT CommonLineSyleButtonModelWith<olta::IGraphicsStyle>;
+extern template class VARNELEXTENSION_EXPORT CommonLineSyleButtonModelWith<olta::ILineTypeData>;
 
 // The document's graphics styles: the style's name; its line, as wide as the style's line width in whole
 // pixels, in its colour (or the theme's, when it follows the theme) and its line type.
