@@ -86,6 +86,10 @@ TEST_F(LineStyleButtonModelTest, APatternIsShownFromTheLeftEdgeForTheFirstFortyP
     ASSERT_EQ(test::captionsOf(entries), (std::vector<std::wstring>{L"StraightLine", L"Dash", L"DashDot"}));
     const QImage& dash = entries[1].picture;
     ASSERT_EQ(dash.size(), QSize(40, 24));
+    // The line type was asked to cut the line through the middle of a canvas 200 pixels wide.
+    EXPECT_EQ(project->dash->lastStart(), olta::Vector3d(0.0, 12.0, 0.0));
+    EXPECT_EQ(project->dash->lastEnd(), olta::Vector3d(200.0, 12.0, 0.0));
+    EXPECT_EQ(project->dash->lastScale(), -1.0);
     // The dash runs over 0 to 30 (its square caps one pixel beyond), the gap over the rest: the next dash, at
     // 50, lies outside the picture.
     for (int x = 0; x <= 30; ++x)
