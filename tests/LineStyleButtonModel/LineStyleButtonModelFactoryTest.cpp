@@ -68,7 +68,8 @@ TEST_F(LineStyleButtonModelFactoryTest, MakeHandsOutANewCopyOfThePrototypeOfEach
         const olta::OwnerPtr<CommonLineStyleButtonModel> first = factory->make(kind.type);
         const olta::OwnerPtr<CommonLineStyleButtonModel> second = factory->make(kind.type);
         ASSERT_TRUE(first);
-        EXPECT_EQ(typeid(*first), kind.model);
+        const CommonLineStyleButtonModel& made = *first;
+        EXPECT_EQ(typeid(made), kind.model);
         EXPECT_NE(first.get(), second.get());
         EXPECT_EQ(captionsOf(entriesOf(first)), kind.captions);
     }
