@@ -1,6 +1,7 @@
 #include "HostTools.h"
 
 #include "EditMode.h"
+#include "LineStyles.h"
 #include "ProjectInfo.h"
 #include "ViewTemplates.h"
 
@@ -33,6 +34,7 @@ void registerToolCommands()
     registerEditModeCommands();
     registerProjectInfoCommand();
     registerViewTemplateCommand();
+    registerLineStylesCommand();
 }
 
 void placeTools()
@@ -55,6 +57,7 @@ void placeTools()
         {L"HostSampleEditModeCmd", L"修改"},
         {L"HostProjectInfoCmd", L"创建"},
         {L"HostViewTemplateCmd", L"修改"},
+        {L"HostLineStylesCmd", L"创建"},
     };
     for (const Placement& placement : placements) {
         if (!toolbar->addToolButton(placement.toolId, placement.workspace))

@@ -1,6 +1,7 @@
 #include "Tour.h"
 
 #include "KestMainWindow.h"
+#include "LineStyles.h"
 
 #include <kest/MessageBoard.h>
 #include <kest/WorkBench.h>
@@ -259,6 +260,9 @@ int runTour(const QString& directory)
         if (!step.act() || (step.picture && !save(directory, step.picture)))
             return 1;
     }
+    // The project's line styles, dropped down in the tool 线型.
+    if (!tourLineStyleDropDown(directory, "14-line-style-dropdown.png"))
+        return 1;
     // The user closes the desktop: the add-in agrees and the platform's command runs.
     QMainWindow* window = benchWindow();
     if (!window || !window->close()) {

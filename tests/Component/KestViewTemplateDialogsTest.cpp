@@ -269,7 +269,7 @@ TEST_F(KestViewTemplateDialogsTest, EachRowShowsItsNameAndItsValueAndAnEditGoesT
     const int result = run(dialog, "ViewScopeSettingToolBar", [](Form& form) {
         ASSERT_EQ(form.pairs.size(), 2u);
         EXPECT_EQ(form.label(0), L"顶部");
-        EXPECT_EQ(form.value<Text>(0)->text(), L"2400");
+        EXPECT_EQ(form.value<Text>(0)->text(), L"2400.000");
         EXPECT_EQ(form.value<Text>(1)->text(), L"0.123");
         auto* edit = sandbox::qtWidgetOf(form.value<Text>(1))->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);

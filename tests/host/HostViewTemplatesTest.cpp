@@ -184,7 +184,8 @@ TEST_F(HostViewTemplatesTest, TheViewRangeIsEditedInItsDialogAndCancelKeepsIt)
             kest::sandbox::pressPalletHeaderButton(dialog, 0);
         },
     });
-    EXPECT_EQ(shownRanges, (std::vector<std::wstring>{L"2300", L"0", L"2600.5", L"0", L"2600.5", L"0"}));
+    EXPECT_EQ(shownRanges, (std::vector<std::wstring>{L"2300.000", L"0.000", L"2600.500", L"0.000", L"2600.500",
+                                                      L"0.000"}));
 }
 
 } // namespace

@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
+#include <iomanip>
+#include <locale>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <unordered_map>
 
 namespace olta {
@@ -83,28 +85,17 @@ std::wstring StringUtil::ToWString(const std::string& text)
     return QString::fromStdString(text).toStdWString();
 }
 
-std::wstring StringUtil::ToWString(double value, int digits)
-{
-    if (std::isnan(value))
-        return L"nan";
-    if (std::isinf(value))
-        return value < 0 ? L"-inf" : L"inf";
-    QString text = QString::number(value, 'f', std::clamp(digits, 0, 17));
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    // A value that rounds to nothing is no negative number.
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text.toStdWString();
-}
-
 std::string StringUtil::ToString(const std::wstring& text)
 {
     return QString::fromStdWString(text).toStdString();
+}
+
+std::wstring StringUtil::ToWString(double value, int precision)
+{
+    std::wostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << std::fixed << std::setprecision(std::clamp(precision, 0, 17)) << value;
+    return stream.str();
 }
 
 FileInfo::FileInfo(const std::wstring& path) : m_path(path)

@@ -6,6 +6,7 @@
 #include <kest/AppearanceSetting.h>
 #include <kest/Block.h>
 #include <kest/ComboBoxButton.h>
+#include <kest/CommonLineStyleButton.h>
 #include <kest/DropDownBoard.h>
 #include <kest/IItemEventHandler.h>
 #include <kest/List.h>
@@ -343,6 +344,8 @@ olta::OwnerPtr<Item> makeItem(std::uint8_t kind, Item* parent)
     case ToolButton::Type:
     case ComboBoxButton::Type:
         return ButtonEx::make(kind, parent);
+    case CommonLineStyleButton::Type:
+        return olta::MakeOwner<CommonLineStyleButton>(parent);
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 #include <kest/AppearanceSetting.h>
 #include <kest/Block.h>
 #include <kest/BottomToolbar.h>
+#include <kest/CommonLineStyleButton.h>
 #include <kest/ComboBoxButton.h>
 #include <kest/DropDownBoard.h>
 #include <kest/IItemEventHandler.h>
@@ -264,6 +265,8 @@ protected:
     }
 };
 
+} // namespace
+
 // The user picked an entry of a board: the board's current entry changes, then the handler hears of it.
 void pickEntry(ToolButton& button, int index)
 {
@@ -276,6 +279,8 @@ void pickEntry(ToolButton& button, int index)
         handler.onCurrentIndexChanged(board, index, entry);
     });
 }
+
+namespace {
 
 class ComboBox : public WidgetOf<QComboBox, ComboBoxButton> {
 public:
@@ -503,6 +508,8 @@ QWidget* makeItemWidget(Item* item, QWidget* parent)
         return nullptr;
     if (isItemOf(item, List::Type))
         return new ListWidget(static_cast<List*>(item), parent);
+    if (isItemOf(item, CommonLineStyleButton::Type))
+        return makeLineStyleButtonWidget(static_cast<CommonLineStyleButton*>(item), parent);
     if (isItemOf(item, ComboBoxButton::Type))
         return new ComboBox(static_cast<ComboBoxButton*>(item), parent);
     if (isItemOf(item, ToolButton::Type))

@@ -15,7 +15,9 @@ class QBoxLayout;
 namespace kest {
 
 class AppearanceSetting;
+class CommonLineStyleButton;
 class Item;
+class ToolButton;
 
 namespace detail {
 
@@ -53,6 +55,13 @@ private:
     QBoxLayout* m_layout;
     std::vector<Entry> m_entries;
 };
+
+// The user picked the entry of that index of the button's board: it becomes current, then the tree's handler
+// hears of it (onCurrentIndexChanged).
+void pickEntry(ToolButton& button, int index);
+
+// The widget of a line-style button (LineStyleButtonWidget.cpp).
+QWidget* makeLineStyleButtonWidget(CommonLineStyleButton* button, QWidget* parent);
 
 // Takes a widget out of its layout and lets it go once control is back in the event loop (it may be the
 // widget whose signal is being handled).
