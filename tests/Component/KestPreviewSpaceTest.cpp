@@ -204,6 +204,7 @@ TEST_F(KestPreviewSpaceTest, AFailedStartSaysWhereAndLeavesNothingOnceEnded)
         std::function<void()> fault;
         Strings warnings;
         bool groupLeftOpen;
+        bool viewMade = false;  // the platform made a view that the preview could not set up
     };
     const Case cases[] = {
         {"group",
@@ -227,9 +228,9 @@ TEST_F(KestPreviewSpaceTest, AFailedStartSaysWhereAndLeavesNothingOnceEnded)
          {L"m_currentUiView为空"}, true},
         {"view", [] { olta::sandbox::setRefused(olta::sandbox::Request::CreateUiView, true); },
          {L"pView为空", L"m_preUiView为空"}, true},
-        {"canvas", [] { olta::sandbox::setCanvasAbsent(true); }, {L"pCanvas为空", L"m_preUiView为空"}, true},
+        {"canvas", [] { olta::sandbox::setCanvasAbsent(true); }, {L"pCanvas为空", L"m_preUiView为空"}, true, true},
         {"canvas option", [] { olta::sandbox::setCanvasOptionAbsent(true); },
-         {L"pCanvasOption为空", L"m_preUiView为空"}, true},
+         {L"pCanvasOption为空", L"m_preUiView为空"}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,6 +242,7 @@ TEST_F(KestPreviewSpaceTest, AFailedStartSaysWhereAndLeavesNothingOnceEnded)
         const std::size_t commits = records(TransactionRecord::Kind::Commit).size();
         KestPreviewSpace space(uiDocument);
         c.fault();
+        const std::size_t closes = olta::sandbox::platformCalls().closeUiViewRequests.size();
         const std::size_t warnings = test::warningMark();
         EXPECT_FALSE(space.StartPreview(input()));
         EXPECT_EQ(test::warningsSince(warnings), c.warnings);
@@ -248,8 +250,10 @@ TEST_F(KestPreviewSpaceTest, AFailedStartSaysWhereAndLeavesNothingOnceEnded)
         EXPECT_EQ(records(TransactionRecord::Kind::Commit).size(), commits);
         EXPECT_EQ(olta::sandbox::openTransactionCount(sample->document), 0);
         EXPECT_EQ(openGroups(), c.groupLeftOpen ? 1 : 0);
-        // A view the platform made but that could not be set up does not outlive the start.
+        // A view the platform made but that could not be set up is closed by the preview itself, before the
+        // model view it shows goes.
         EXPECT_TRUE(otherViews().empty());
+        EXPECT_EQ(olta::sandbox::platformCalls().closeUiViewRequests.size() - closes, c.viewMade ? 1u : 0u);
 
         olta::sandbox::setServiceAbsent(olta::sandbox::Service::UiDocumentViewManager, false);
         EXPECT_TRUE(space.EndPreview());
