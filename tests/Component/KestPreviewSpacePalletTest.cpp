@@ -3,7 +3,6 @@
 #include "KestPreviewSpacePallet.h"
 
 #include "Kernel/PreviewSpace/KestPreviewSpace.h"
-#include "Qt/QtKestPreviewSpacePallet.h"
 
 #include "PreviewTestSupport.h"
 #include "TestHelpers.h"
