@@ -2,6 +2,7 @@
 
 #include "EditMode.h"
 #include "ProjectInfo.h"
+#include "ViewTools.h"
 
 #include "ButtonDefinition/KestButtonDefinition.h"
 #include "Commands/PreferenceSetting/Family_PreferenceSettingCommand.h"
@@ -31,6 +32,7 @@ void registerToolCommands()
         std::fprintf(stderr, "kest-sandbox: the preference-setting command could not be registered\n");
     registerEditModeCommands();
     registerProjectInfoCommand();
+    registerViewToolCommands();
 }
 
 void placeTools()
@@ -52,6 +54,8 @@ void placeTools()
         {L"jaqCmdAgentCancelEditMode", L""},
         {L"HostSampleEditModeCmd", L"修改"},
         {L"HostProjectInfoCmd", L"创建"},
+        {L"HostPreviewCmd", L"创建"},
+        {L"HostUploadCmd", L"创建"},
     };
     for (const Placement& placement : placements) {
         if (!toolbar->addToolButton(placement.toolId, placement.workspace))

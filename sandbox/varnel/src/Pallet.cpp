@@ -5,6 +5,7 @@
 
 #include <kest/BaseUtil.h>
 #include <kest/Color.h>
+#include <kest/Icon.h>
 #include <olta/DebugMessageMgr.h>
 
 #include <QApplication>
@@ -343,7 +344,9 @@ void Pallet::Window::build(Pallet& pallet)
         auto* button = new QToolButton(window.header);
         button->setObjectName(QStringLiteral("kest.Pallet.header%1").arg(index));
         button->setProperty("kestRole", QStringLiteral("header"));
-        const QIcon icon(QString::fromStdWString(info.iconPath()));
+        // The framework's own icons are there whatever the application's resources hold.
+        const QPixmap image = Icon(info.iconPath()).get(16, 0, true);
+        const QIcon icon = image.isNull() ? QIcon() : QIcon(image);
         button->setIcon(icon);
         button->setText(!info.caption().empty() ? QString::fromStdWString(info.caption())
                                                 : icon.isNull() ? QStringLiteral("×") : QString());
