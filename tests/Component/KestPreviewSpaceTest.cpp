@@ -361,7 +361,6 @@ TEST_F(KestPreviewSpaceTest, EndingAgainOrAfterThePreviousViewClosedDoesNothingM
 {
     olta::IUiView* elevationView = olta::sandbox::openUiView(uiDocument, sample->elevation);
     ASSERT_EQ(manager()->GetCurrentUiView(), elevationView);
-    const std::wstring before = dump();
     KestPreviewSpace space(uiDocument);
     ASSERT_TRUE(space.StartPreview(input()));
     const int elevationId = elevationView->GetId();
@@ -378,7 +377,6 @@ TEST_F(KestPreviewSpaceTest, EndingAgainOrAfterThePreviousViewClosedDoesNothingM
     EXPECT_EQ(records(TransactionRecord::Kind::AbortGroup).size(), aborts);
     EXPECT_EQ(olta::sandbox::platformCalls().activateUiViewRequests.size(), activations);
     EXPECT_EQ(sample->document->GetModelViews().size(), 3u);
-    (void)before;
 }
 
 TEST_F(KestPreviewSpaceTest, ASecondStartWhilePreviewingIsRefusedAndTheFirstEndsAsItBegan)
