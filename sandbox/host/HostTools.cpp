@@ -4,6 +4,7 @@
 #include "LineStyles.h"
 #include "ProjectInfo.h"
 #include "ViewTemplates.h"
+#include "ViewTools.h"
 
 #include "ButtonDefinition/KestButtonDefinition.h"
 #include "Commands/PreferenceSetting/Family_PreferenceSettingCommand.h"
@@ -35,6 +36,7 @@ void registerToolCommands()
     registerProjectInfoCommand();
     registerViewTemplateCommand();
     registerLineStylesCommand();
+    registerViewToolCommands();
 }
 
 void placeTools()
@@ -58,6 +60,8 @@ void placeTools()
         {L"HostProjectInfoCmd", L"创建"},
         {L"HostViewTemplateCmd", L"修改"},
         {L"HostLineStylesCmd", L"创建"},
+        {L"HostPreviewCmd", L"创建"},
+        {L"HostUploadCmd", L"创建"},
     };
     for (const Placement& placement : placements) {
         if (!toolbar->addToolButton(placement.toolId, placement.workspace))

@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QWindow>
 #include <cstdio>
 #include <functional>
@@ -228,6 +229,68 @@ bool closeEveryViewTab(const QString& directory, const char* questionPicture)
     return closed && asked && answered;
 }
 
+// The shown pallet's window of that caption, if any.
+QDialog* shownPallet(const QString& caption)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog->isVisible() && dialog->objectName() == QLatin1String("kest.Pallet") &&
+            dialog->windowTitle() == caption)
+            return dialog;
+    }
+    return nullptr;
+}
+
+// The user previews the plan with the tool 预览 on the workspace 创建, and closes the preview's pallet with its close
+// button; the pallet is pictured over the window.
+bool previewAndClose(const QString& directory, const char* palletPicture)
+{
+    const QString caption = QString::fromStdWString(L"预览");
+    if (!chooseWorkspaceTab(0) || !click("kest.MainToolbar.tool.HostPreviewCmd"))
+        return false;
+    QDialog* pallet = nullptr;
+    if (!waitFor([&] { return (pallet = shownPallet(caption)) && pallet->windowHandle()->isExposed(); })) {
+        std::fprintf(stderr, "tour: the preview was not shown\n");
+        return false;
+    }
+    if (!save(directory, palletPicture, pallet) || !click(pallet, "kest.Pallet.header0"))
+        return false;
+    if (!waitFor([&] { return !shownPallet(caption); })) {
+        std::fprintf(stderr, "tour: the preview did not close\n");
+        return false;
+    }
+    return true;
+}
+
+// The user chooses the views that go along with an upload (the tool 上传): the 3D view too, then submits with the
+// mouse; the selector is pictured over the window once the 3D view is checked.
+bool chooseViewsForUpload(const QString& directory, const char* selectorPicture)
+{
+    bool shown = false;
+    bool submitted = false;
+    kest::sandbox::setPalletDriver([&](kest::Pallet& pallet) {
+        shown = true;
+        QDialog* dialog = pallet.qtWidget();
+        if (!dialog || !waitFor([dialog] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); }))
+            return;
+        auto* tree = find<QTreeWidget>(dialog, "QtKestUploadSelector.tree");
+        QTreeWidgetItem* views3D = nullptr;
+        for (int index = 0; tree && index < tree->topLevelItemCount(); ++index) {
+            if (tree->topLevelItem(index)->text(0) == QString::fromStdWString(L"三维视图"))
+                views3D = tree->topLevelItem(index);
+        }
+        if (!views3D)
+            return;
+        views3D->setCheckState(0, Qt::Checked);  // as clicked: the selector follows the row
+        submitted = save(directory, selectorPicture, dialog) && click(dialog, "kest.Pallet.footer0");
+    });
+    const bool asked = chooseWorkspaceTab(0) && click("kest.MainToolbar.tool.HostUploadCmd");
+    kest::sandbox::setPalletDriver({});
+    if (!asked || !shown || !submitted)
+        std::fprintf(stderr, "tour: the upload selector was not shown and submitted\n");
+    return asked && shown && submitted;
+}
+
 } // namespace
 
 int runTour(const QString& directory)
@@ -250,6 +313,11 @@ int runTour(const QString& directory)
         {"06-view-house.png", [] { return kest::sandbox::clickViewTab(2); }},
         // The project renamed in its information form: the title bar and the tabs follow.
         {"08-project-renamed.png", [&directory] { return renameProjectInForm(directory, "07-project-info.png"); }},
+        // A preview of the plan in a pallet, closed again: the project is as it was.
+        {"15-preview-ended.png", [&directory] { return previewAndClose(directory, "15-preview-pallet.png"); }},
+        // The views chosen for an upload; the choice is announced.
+        {"16-upload-announced.png",
+         [&directory] { return chooseViewsForUpload(directory, "16-upload-selector.png"); }},
         // The light theme, chosen in the preference dialog.
         {"09-light-theme.png", chooseLightTheme},
         {nullptr, [&directory] { return showViewTemplates(directory, "17-view-templates.png"); }},

@@ -26,7 +26,8 @@ const char* const kPictures[] = {"01-welcome.png",         "02-new-project.png",
                                  "04-edit-mode-applied.png", "05-second-view.png",      "06-view-house.png",
                                  "07-project-info.png",      "08-project-renamed.png",  "09-light-theme.png",
                                  "10-close-question.png",    "11-welcome-after-close.png", "14-line-style-dropdown.png",
-                                 "17-view-templates.png"};
+                                 "15-preview-pallet.png",    "15-preview-ended.png",    "16-upload-selector.png",
+                                 "16-upload-announced.png",  "17-view-templates.png"};
 
 // What Qt may print on a real display without anything being wrong: nothing so far. Each entry is a regular
 // expression for one line, with the reason it is harmless.

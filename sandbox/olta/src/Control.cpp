@@ -133,6 +133,7 @@ void reset()
     s.behaviorConfig.clear();
     s.closeHandlers.clear();
 
+    detail::resetTransactions();
     detail::restartUiIds();
     detail::restartElementIds();
 }

@@ -81,6 +81,11 @@ void closeUiDocumentsOf(const IDocument* document);
 void destroyAllDocuments();
 void restartUiIds();
 void restartElementIds();
+void resetTransactions();
+// Ends the document's groups and transactions: it goes.
+void forgetTransactionsOf(const IDocument* document);
+// Closes every UI view that shows the model view (it is about to go), raising the events.
+void closeUiViewsShowing(const IModelView* modelView);
 void unregisterAllCommands();
 void resetProgress();
 

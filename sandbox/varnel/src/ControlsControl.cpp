@@ -194,6 +194,8 @@ PalletView palletView(const Pallet& pallet)
     view.windowTitle = dialog->windowTitle().toStdWString();
     if (auto* caption = dialog->findChild<QLabel*>(QStringLiteral("kest.Pallet.caption")))
         view.caption = caption->text().toStdWString();
+    if (auto* header = dialog->findChild<QWidget*>(QStringLiteral("kest.Pallet.header")))
+        view.headerShown = header->isVisibleTo(dialog);
     for (int index = 0;; ++index) {
         auto* button = dialog->findChild<QToolButton*>(QStringLiteral("kest.Pallet.header%1").arg(index));
         if (!button)
@@ -210,6 +212,8 @@ PalletView palletView(const Pallet& pallet)
         const QList<QWidget*> shown = host->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         view.content = shown.isEmpty() ? nullptr : shown.first();
     }
+    view.x = dialog->x();
+    view.y = dialog->y();
     view.width = dialog->width();
     view.height = dialog->height();
     view.minimumWidth = dialog->minimumWidth();
