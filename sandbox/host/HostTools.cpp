@@ -2,6 +2,7 @@
 
 #include "EditMode.h"
 #include "ProjectInfo.h"
+#include "TestCaseCommands.h"
 
 #include "ButtonDefinition/KestButtonDefinition.h"
 #include "Commands/PreferenceSetting/Family_PreferenceSettingCommand.h"
@@ -31,6 +32,7 @@ void registerToolCommands()
         std::fprintf(stderr, "kest-sandbox: the preference-setting command could not be registered\n");
     registerEditModeCommands();
     registerProjectInfoCommand();
+    registerTestCaseCommands();
 }
 
 void placeTools()

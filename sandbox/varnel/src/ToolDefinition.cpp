@@ -18,7 +18,7 @@ struct ButtonControl::Views {
 };
 
 ButtonControl::ButtonControl(IButtonControlHandler* handler, bool checkable, bool checked)
-    : m_handler(handler), m_checkable(checkable), m_checked(checked), m_views(std::make_unique<Views>())
+    : m_checked(checked), m_handler(handler), m_checkable(checkable), m_views(std::make_unique<Views>())
 {
 }
 
@@ -43,7 +43,7 @@ void ButtonControl::setSelected(bool selected)
     mirror();
 }
 
-void ButtonControl::setChecked(bool checked)
+void ButtonControl::setChecked(bool checked, const olta::UniqueString*)
 {
     m_checked = checked;
     mirror();
@@ -120,7 +120,9 @@ void DropdownMenuControl::toggleCheck()
         m_handler->onCheckStatusChanged(m_checked);
 }
 
-ToolDefinition::ToolDefinition(const std::wstring& id) : m_id(id)
+ToolDefinition::ToolDefinition(const std::wstring& id) : ToolDefinition(id, 0) {}
+
+ToolDefinition::ToolDefinition(const std::wstring& id, std::uint8_t controlType) : m_id(id), m_controlType(controlType)
 {
     ToolDefinitionManager::get()->add(this);
 }
@@ -150,7 +152,7 @@ void ToolDefinition::onRefreshStatus() {}
 
 ButtonToolDefinition::ButtonToolDefinition(const std::wstring& id, bool checkable, Info info, Info checkedInfo,
                                            bool checked)
-    : ToolDefinition(id), m_info(std::move(info)), m_checkedInfo(std::move(checkedInfo)),
+    : ToolDefinition(id, ButtonControl::Type), m_info(std::move(info)), m_checkedInfo(std::move(checkedInfo)),
       m_control(std::make_unique<ButtonControl>(this, checkable, checked))
 {
 }
@@ -185,7 +187,8 @@ bool ButtonToolDefinition::onSupportToSelect() const
 }
 
 DropdownMenuToolDefinition::DropdownMenuToolDefinition(const std::wstring& id, Info info)
-    : ToolDefinition(id), m_info(std::move(info)), m_button(std::make_unique<ButtonControl>(this, false, false)),
+    : ToolDefinition(id, DropdownMenuControl::Type), m_info(std::move(info)),
+      m_button(std::make_unique<ButtonControl>(this, false, false)),
       m_menu(std::make_unique<DropdownMenuControl>(this))
 {
 }
