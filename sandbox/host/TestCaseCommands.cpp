@@ -1,5 +1,10 @@
 #include "TestCaseCommands.h"
 
+#include "Test/TestCase/Announcement/TestCase_NotifyHighDegreeAnnouncementCommand.h"
+#include "Test/TestCase/Announcement/TestCase_NotifyLowDegreeAnnouncementCommand.h"
+#include "Test/TestCase/Announcement/TestCase_NotifyMiddleDegreeAnnouncementCommand.h"
+#include "Test/TestCase/DropDownMenu/TestCase_ComboBoxDropDownCommand.h"
+#include "Test/TestCase/DropDownMenu/TestCase_LineEditComboBoxCommand.h"
 #include "Test/TestCase/DropDownMenu/TestCase_MenuItemCommand.h"
 #include "Test/TestCase/TestCase_ColorPickerCommand.h"
 #include "Test/TestCase/TestCase_CustomizeFontCommand.h"
@@ -33,6 +38,12 @@ void registerTestCaseCommands()
         new kest_test::TestCase_CheckButtonCommand_10(),
         new kest_test::TestCase_CheckButtonCommand_11(),
         new kest_test::TestCase_CheckButtonCommand_12(),
+        new kest_test::TestCase_ComboBoxDropDownCommand(),
+        new kest_test::TestCase_RemoveComboBoxDropDownCommand(),
+        new kest_test::TestCase_LineEditComboBoxCommand(),
+        new kest_test::TestCase_NotifyHighDegreeAnnouncementCommand(),
+        new kest_test::TestCase_NotifyMiddleDegreeAnnouncementCommand(),
+        new kest_test::TestCase_NotifyLowDegreeAnnouncementCommand(),
     };
     for (olta::ICommand* command : made) {
         const std::wstring id = command->GetCommandId();

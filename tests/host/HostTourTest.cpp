@@ -120,8 +120,8 @@ TEST(HostTour, WritesAPictureOfEachStepOffscreen)
 }
 
 // With the developer tests' switch on (as KEST_TEST_CASES=1 starts the host), the same tour goes on through
-// the tests' workspace, the colour picker and the check buttons; the third check button's report is the one
-// line the host prints besides the pictures.
+// the tests' workspace, the colour picker, the check buttons, the line-edit combo box and a high-degree
+// notice; the third check button's report is the one line the host prints besides the pictures.
 TEST(HostTour, RunsTheDeveloperTestsTourWithTheirSwitchOn)
 {
     QTemporaryDir directory;
@@ -133,7 +133,9 @@ TEST(HostTour, RunsTheDeveloperTestsTourWithTheirSwitchOn)
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     expectPictures(directory);
-    const char* const testPictures[] = {"18-test-workspace.png", "19-color-picker.png", "20-check-button-3-checked.png"};
+    const char* const testPictures[] = {"18-test-workspace.png", "19-color-picker.png",
+                                        "20-check-button-3-checked.png", "21-line-edit-refuses-1001.png",
+                                        "22-high-degree-announcement.png"};
     const QImage last(directory.filePath(QString::fromLatin1(kPictures[std::size(kPictures) - 1])));
     QImage previous = last;
     for (const char* name : testPictures) {

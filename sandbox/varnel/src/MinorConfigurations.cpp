@@ -1,6 +1,7 @@
 // The further title-bar and toolbar files that add-ins hand to the work bench.
 #include <kest/WorkBench.h>
 
+#include <kest/BottomToolbar.h>
 #include <kest/MainToolbar.h>
 #include <olta/DebugMessageMgr.h>
 
@@ -40,9 +41,23 @@ void readTitleBar(QXmlStreamReader& reader, MainTitleBar* titleBar)
     }
 }
 
-void readToolbar(QXmlStreamReader& reader, MainToolbar* toolbar, const std::wstring& file)
+void readBottomBar(QXmlStreamReader& reader, BottomToolbar* bottom, const std::wstring& file)
 {
     while (reader.readNextStartElement()) {
+        const std::wstring id = attribute(reader, "id");
+        if (reader.name() == QLatin1String("Tool") && bottom && !bottom->addDropdownMenuTool(id))
+            warn(L"No drop-down tool " + id + L" to place from " + file);
+        reader.skipCurrentElement();
+    }
+}
+
+void readToolbar(QXmlStreamReader& reader, MainToolbar* toolbar, BottomToolbar* bottom, const std::wstring& file)
+{
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("BottomBar")) {
+            readBottomBar(reader, bottom, file);
+            continue;
+        }
         if (reader.name() != QLatin1String("Workspace")) {
             reader.skipCurrentElement();
             continue;
@@ -75,7 +90,7 @@ void WorkBench::applyMinorConfigurations()
             if (reader.name() == QLatin1String("MainTitleBar"))
                 readTitleBar(reader, m_titleBar.get());
             else if (reader.name() == QLatin1String("MainToolBar"))
-                readToolbar(reader, m_mainToolbar.get(), path);
+                readToolbar(reader, m_mainToolbar.get(), m_bottomToolbar.get(), path);
             else
                 warn(L"The configuration file " + path + L" is neither a title bar nor a toolbar");
         }

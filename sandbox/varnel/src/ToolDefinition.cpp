@@ -1,5 +1,8 @@
 #include <kest/ToolDefinition.h>
 
+#include <kest/BottomToolbar.h>
+#include <kest/WorkBench.h>
+
 #include <olta/UniqueString.h>
 
 #include <QAbstractButton>
@@ -228,6 +231,34 @@ bool DropdownMenuToolDefinition::onSupportToSelect() const
 void DropdownMenuToolDefinition::onCurrentIndexChanged(int)
 {
     ++m_currentIndexChanges;
+}
+
+bool DropdownMenuToolDefinition::addMenuItem(const Info& info, MenuItemType)
+{
+    m_menuItems.push_back(info);
+    menuItemsChanged();
+    return true;
+}
+
+bool DropdownMenuToolDefinition::removeMenuItem(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_menuItems.size()))
+        return false;
+    m_menuItems.erase(m_menuItems.begin() + index);
+    menuItemsChanged();
+    return true;
+}
+
+void DropdownMenuToolDefinition::menuItemsChanged()
+{
+    std::vector<std::wstring> captions;
+    for (const Info& entry : m_menuItems)
+        captions.push_back(entry.caption());
+    m_menu->setEntries(std::move(captions));
+    // The tool is found again by its id there: the desktop may come and go while the tool lives.
+    WorkBench* bench = WorkBench::get();
+    if (BottomToolbar* bottom = bench ? bench->bottomToolbar() : nullptr)
+        bottom->refreshDropdownMenuTool(id());
 }
 
 ToolDefinitionManager* ToolDefinitionManager::get()

@@ -191,6 +191,9 @@ private:
     std::unique_ptr<ButtonControl> m_control;
 };
 
+// The kinds of entries of a drop-down tool; 0 is a plain entry.
+enum MenuItemType : std::int32_t { eMenuItemNormal = 0 };
+
 class DropdownMenuToolDefinition : public ToolDefinition,
                                    public IDropdownMenuControlHandler,
                                    public IButtonControlHandler {
@@ -207,6 +210,12 @@ public:
     const Info& info() const { return m_info; }
     int currentIndexChanges() const { return m_currentIndexChanges; }
 
+    // Appends an entry; the menu and every place that shows the tool follow.
+    bool addMenuItem(const Info& info, MenuItemType type);
+    // Takes the entry of that index away; false (nothing changes) when there is none.
+    bool removeMenuItem(int index);
+    const std::vector<Info>& menuItems() const { return m_menuItems; }
+
     // The framework's drop-down: a click opens the menu; a pick is counted.
     void onClicked() override;
     void onChecked(bool checked) override;
@@ -218,6 +227,8 @@ private:
     std::unique_ptr<ButtonControl> m_button;
     std::unique_ptr<DropdownMenuControl> m_menu;
     int m_currentIndexChanges = 0;
+    std::vector<Info> m_menuItems;
+    void menuItemsChanged();
 };
 
 // Every tool that exists, by id. Usable while static tools are built and destroyed.

@@ -141,7 +141,8 @@ public:
     const std::vector<std::wstring>& layoutFiles() const { return m_layoutFiles; }
     // The add-ins' further title-bar and toolbar files: workspace tabs of the title bar (<MainTitleBar> with
     // <WorkspaceTab name=".."/>) and the button tools of workspaces (<MainToolBar> with <Workspace name="..">
-    // holding <Tool id=".."/>), placed once each, when initialize first gets the file.
+    // holding <Tool id=".."/>; drop-down tools of the bottom bar in <BottomBar>), placed once each, when
+    // initialize first gets the file.
     const std::vector<std::wstring>& minorFiles() const { return m_minorFiles; }
     std::vector<std::wstring> dynamicPanelNames() const;
 
