@@ -5,6 +5,7 @@
 #include "ProjectInfo.h"
 #include "ViewTemplates.h"
 #include "ViewTools.h"
+#include "TestCaseCommands.h"
 
 #include "ButtonDefinition/KestButtonDefinition.h"
 #include "Commands/PreferenceSetting/Family_PreferenceSettingCommand.h"
@@ -37,6 +38,7 @@ void registerToolCommands()
     registerViewTemplateCommand();
     registerLineStylesCommand();
     registerViewToolCommands();
+    registerTestCaseCommands();
 }
 
 void placeTools()

@@ -3,6 +3,7 @@
 #include "ButtonDefinition/KestButtonDefinition.h"
 #include "KestMainWindow.h"
 #include "LineStyleButtonModelFactory.h"
+#include "TourSteps.h"
 
 #include <kest/AppearanceSetting.h>
 #include <kest/CommonLineStyleButton.h>
@@ -235,28 +236,6 @@ void registerLineStylesCommand()
 
 bool tourLineStyleDropDown(const QString& directory, const char* picture)
 {
-    QMainWindow* window = benchWindow();
-    if (!window)
-        return false;
-    if (!currentDocument() && !clickOn(named<QAbstractButton>(window, "kest.WelcomePanel.newDocument")))
-        return false;
-    auto* tabs = named<QTabBar>(window, "kest.MainTitleBar.workspaceTabs");
-    if (!tabs || !waitFor([tabs] { return tabs->isVisible() && tabs->count() > 0; }))
-        return false;
-    if (tabs->currentIndex() != 0) {
-        const QPoint point = tabs->tabRect(0).center();
-        QMouseEvent press(QEvent::MouseButtonPress, point, tabs->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(tabs, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, point, tabs->mapToGlobal(point), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(tabs, &release);
-    }
-    QToolButton* tool = named<QToolButton>(window, "kest.MainToolbar.tool.HostLineStylesCmd");
-    if (!tool || !waitFor([tool] { return tool->isVisible() && tool->isEnabled(); })) {
-        std::fprintf(stderr, "tour: the tool 线型 cannot be used\n");
-        return false;
-    }
     bool pictured = false;
     kest::sandbox::setPalletDriver([&](kest::Pallet& pallet) {
         QDialog* dialog = pallet.qtWidget();
@@ -270,11 +249,11 @@ bool tourLineStyleDropDown(const QString& directory, const char* picture)
         menu->hide();
         kest::sandbox::pressPalletFooterButton(pallet, 0);
     });
-    clickOn(tool);
+    const bool opened = tour::chooseWorkspace(L"创建") && tour::click("kest.MainToolbar.tool.HostLineStylesCmd");
     kest::sandbox::setPalletDriver({});
     if (!pictured)
         std::fprintf(stderr, "tour: the line styles were not dropped down\n");
-    return pictured;
+    return opened && pictured;
 }
 
 } // namespace host

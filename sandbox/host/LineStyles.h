@@ -16,8 +16,8 @@ void addSampleLineStyles(olta::sandbox::Document* document);
 // types, line widths and CAD line widths. Available while a document is current.
 void registerLineStylesCommand();
 
-// The tour's step: with a project open (one is opened from the welcome page when none is), the user opens the
-// tool and drops the line styles down; the window is pictured with the pallet and the open drop-down over it.
+// The tour's step: with a project open, the user opens the tool on the workspace 创建 and drops the line styles
+// down; the window is pictured with the pallet and the open drop-down over it.
 bool tourLineStyleDropDown(const QString& directory, const char* picture);
 
 } // namespace host

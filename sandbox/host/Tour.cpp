@@ -2,12 +2,15 @@
 
 #include "KestMainWindow.h"
 #include "LineStyles.h"
+#include "Test/TestCase/TestCaseExtension.h"
+#include "TourSteps.h"
 
 #include <kest/MessageBoard.h>
 #include <kest/WorkBench.h>
 #include <kest/sandbox/Displays.h>
 #include <kest/sandbox/Pallets.h>
 #include <kest/sandbox/Tools.h>
+#include <olta/DebugMode.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -97,6 +100,18 @@ bool chooseWorkspaceTab(int index)
     return true;
 }
 
+// By its name: add-ins' further workspaces may come before the product's own.
+bool chooseWorkspaceTab(const wchar_t* name)
+{
+    auto* tabs = find<QTabBar>(benchWindow(), "kest.MainTitleBar.workspaceTabs");
+    for (int index = 0; tabs && index < tabs->count(); ++index) {
+        if (tabs->tabText(index) == QString::fromWCharArray(name))
+            return chooseWorkspaceTab(index);
+    }
+    std::fprintf(stderr, "tour: no workspace %ls\n", name);
+    return false;
+}
+
 // Until the condition holds, or a few seconds went by on a slow display.
 bool waitFor(const std::function<bool()>& condition)
 {
@@ -171,7 +186,7 @@ bool renameProjectInForm(const QString& directory, const char* formPicture)
         name->insert(QString::fromStdWString(L"示例项目（改）"));  // as typed: the form follows the edit
         confirmed = save(directory, formPicture, dialog) && click(dialog, "kest.Pallet.footer0");
     });
-    const bool asked = chooseWorkspaceTab(0) && click("kest.MainToolbar.tool.HostProjectInfoCmd");
+    const bool asked = chooseWorkspaceTab(L"创建") && click("kest.MainToolbar.tool.HostProjectInfoCmd");
     kest::sandbox::setPalletDriver({});
     if (!asked || !shown || !confirmed)
         std::fprintf(stderr, "tour: the project information form was not shown and confirmed\n");
@@ -195,7 +210,7 @@ bool showViewTemplates(const QString& directory, const char* picture)
         clickAt(templates->viewport(), templates->visualItemRect(templates->item(1)).center());
         closed = templates->currentRow() == 1 && save(directory, picture, dialog) && click(dialog, "kest.Pallet.footer0");
     });
-    const bool asked = chooseWorkspaceTab(1) && click("kest.MainToolbar.tool.HostViewTemplateCmd");
+    const bool asked = chooseWorkspaceTab(L"修改") && click("kest.MainToolbar.tool.HostViewTemplateCmd");
     kest::sandbox::setPalletDriver({});
     if (!asked || !shown || !closed)
         std::fprintf(stderr, "tour: the view templates were not shown and closed\n");
@@ -246,7 +261,7 @@ QDialog* shownPallet(const QString& caption)
 bool previewAndClose(const QString& directory, const char* palletPicture)
 {
     const QString caption = QString::fromStdWString(L"预览");
-    if (!chooseWorkspaceTab(0) || !click("kest.MainToolbar.tool.HostPreviewCmd"))
+    if (!chooseWorkspaceTab(L"创建") || !click("kest.MainToolbar.tool.HostPreviewCmd"))
         return false;
     QDialog* pallet = nullptr;
     if (!waitFor([&] { return (pallet = shownPallet(caption)) && pallet->windowHandle()->isExposed(); })) {
@@ -284,7 +299,7 @@ bool chooseViewsForUpload(const QString& directory, const char* selectorPicture)
         views3D->setCheckState(0, Qt::Checked);  // as clicked: the selector follows the row
         submitted = save(directory, selectorPicture, dialog) && click(dialog, "kest.Pallet.footer0");
     });
-    const bool asked = chooseWorkspaceTab(0) && click("kest.MainToolbar.tool.HostUploadCmd");
+    const bool asked = chooseWorkspaceTab(L"创建") && click("kest.MainToolbar.tool.HostUploadCmd");
     kest::sandbox::setPalletDriver({});
     if (!asked || !shown || !submitted)
         std::fprintf(stderr, "tour: the upload selector was not shown and submitted\n");
@@ -293,18 +308,47 @@ bool chooseViewsForUpload(const QString& directory, const char* selectorPicture)
 
 } // namespace
 
+namespace tour {
+
+bool click(const char* objectName)
+{
+    return host::click(objectName);
+}
+
+bool click(QWidget* parent, const char* objectName)
+{
+    return host::click(parent, objectName);
+}
+
+bool chooseWorkspace(const wchar_t* name)
+{
+    return chooseWorkspaceTab(name);
+}
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    return host::waitFor(condition);
+}
+
+bool save(const QString& directory, const char* picture, QWidget* over)
+{
+    return host::save(directory, picture, over);
+}
+
+} // namespace tour
+
 int runTour(const QString& directory)
 {
     if (!QDir().mkpath(directory)) {
         std::fprintf(stderr, "tour: cannot make %s\n", qPrintable(directory));
         return 2;
     }
-    const std::vector<Step> steps = {
+    std::vector<Step> steps = {
         {"01-welcome.png", [] { return true; }},
         {"02-new-project.png", [] { return click("kest.WelcomePanel.newDocument"); }},
         // The workspace 修改 and its sample edit mode: its prompt with OK and Cancel on the canvas.
         {"03-edit-mode.png",
-         [] { return chooseWorkspaceTab(1) && click("kest.MainToolbar.tool.HostSampleEditModeCmd"); }},
+         [] { return chooseWorkspaceTab(L"修改") && click("kest.MainToolbar.tool.HostSampleEditModeCmd"); }},
         // The edit mode's own commit tool: the edit is applied, the prompt goes and the project is modified.
         {"04-edit-mode-applied.png", [] { return click("kest.MainToolbar.tool.jaqCmdAgentCommitEditMode"); }},
         // The project's second view, picked on its tab.
@@ -313,6 +357,8 @@ int runTour(const QString& directory)
         {"06-view-house.png", [] { return kest::sandbox::clickViewTab(2); }},
         // The project renamed in its information form: the title bar and the tabs follow.
         {"08-project-renamed.png", [&directory] { return renameProjectInForm(directory, "07-project-info.png"); }},
+        // The project's line styles, dropped down in the tool 线型.
+        {nullptr, [&directory] { return tourLineStyleDropDown(directory, "14-line-style-dropdown.png"); }},
         // A preview of the plan in a pallet, closed again: the project is as it was.
         {"15-preview-ended.png", [&directory] { return previewAndClose(directory, "15-preview-pallet.png"); }},
         // The views chosen for an upload; the choice is announced.
@@ -324,13 +370,16 @@ int runTour(const QString& directory)
         // Closing the last view closes the project, which asks first, and brings back the welcome page.
         {"11-welcome-after-close.png", [&directory] { return closeEveryViewTab(directory, "10-close-question.png"); }},
     };
+    // With the test switch on, the developer tests' steps follow.
+    if (olta::DEBUG_MODE_Family_KestTestCase.IsEnabled()) {
+        for (tour::Step& step : tour::testCaseSteps(directory))
+            steps.push_back({step.picture, std::move(step.act)});
+    }
     for (const Step& step : steps) {
+        // A step without a picture of its own has taken its pictures while it ran.
         if (!step.act() || (step.picture && !save(directory, step.picture)))
             return 1;
     }
-    // The project's line styles, dropped down in the tool 线型.
-    if (!tourLineStyleDropDown(directory, "14-line-style-dropdown.png"))
-        return 1;
     // The user closes the desktop: the add-in agrees and the platform's command runs.
     QMainWindow* window = benchWindow();
     if (!window || !window->close()) {

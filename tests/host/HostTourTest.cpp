@@ -121,6 +121,48 @@ TEST(HostTour, WritesAPictureOfEachStepOffscreen)
     EXPECT_EQ(unexpectedLines(run, directory, false), "") << "the log holds what a user needs only";
 }
 
+// With the developer tests' switch on (as KEST_TEST_CASES=1 starts the host), the same tour goes on through
+// the tests' workspace, the colour picker, the check buttons, the line-edit combo box and a high-degree
+// notice; the third check button's report is the one line the host prints besides the pictures.
+TEST(HostTour, RunsTheDeveloperTestsTourWithTheirSwitchOn)
+{
+    QTemporaryDir directory;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(directory.isValid() && runtime.isValid());
+    QProcessEnvironment environment = environmentWith(runtime, QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("KEST_TEST_CASES"), QStringLiteral("1"));
+    const TourRun run = runTour(environment, directory.path());
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    expectPictures(directory);
+    const char* const testPictures[] = {"18-test-workspace.png", "19-color-picker.png",
+                                        "20-check-button-3-checked.png", "21-line-edit-refuses-1001.png",
+                                        "22-high-degree-announcement.png"};
+    const QImage last(directory.filePath(QString::fromLatin1(kPictures[std::size(kPictures) - 1])));
+    QImage previous = last;
+    for (const char* name : testPictures) {
+        SCOPED_TRACE(name);
+        const QImage picture(directory.filePath(QString::fromLatin1(name)));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), last.size());
+        EXPECT_NE(picture, previous);
+        previous = picture;
+    }
+    const QRegularExpression report(QStringLiteral(
+        R"(^Test\\TestCase\\DropDownMenu\\TestCase_MenuItemCommand:\d+: kest_test::TestCase_CheckButtonCommand_3::ExecuteCommand: checked$)"));
+    QStringList unexpected;
+    int reports = 0;
+    const QString printed = QString::fromStdString(unexpectedLines(run, directory, false));
+    for (const QString& line : printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (report.match(line).hasMatch())
+            ++reports;
+        else
+            unexpected << line;
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(unexpected.join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // An X server of the test's own, with a window manager, for as long as the test runs.
 class RealDisplay {
 public:

@@ -94,7 +94,23 @@ AppearanceSetting::AppearanceSetting(EStyle style) : m_style(style)
         m_colorControl = olta::MakeOwner<ColorControlAppearanceSetting>();
     m_nameTextColor = code(1);
     m_descriptionTextColor = code(1);
-    if (style == eStylePallet) {
+    applyPresetMembers();
+}
+
+void AppearanceSetting::setStyle(EStyle style, bool applyPreset)
+{
+    m_style = style;
+    if (applyPreset)
+        applyPresetMembers();
+}
+
+void AppearanceSetting::applyPresetMembers()
+{
+    m_horizontalMargin = 6;
+    m_verticalMargin = 6;
+    m_backgroundColor = OwnedColor();
+    m_fillBackground = false;
+    if (m_style == eStylePallet) {
         // A pallet's content sits on the control background, a little away from the pallet's edges.
         m_horizontalMargin = 10;
         m_verticalMargin = 10;

@@ -40,6 +40,7 @@ void resetControls()
     state.palletCalls.clear();
     state.appearanceChanges.clear();
     state.shownAnnouncements.clear();
+    state.postedAnnouncements.clear();
     state.appearancePartAbsent.fill(false);
     state.pairValueKinds.clear();
     state.bottomToolbarAbsent = false;
@@ -87,7 +88,11 @@ bool pickEntry(ToolButton* button, int index)
     QWidget* widget = qtWidgetOf(button);
     if (!widget || !button->dropDownBoard() || index < 0 || index >= button->dropDownBoard()->menuItemCount())
         return false;
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    // An editable combo box's widget holds its box.
+    if (!combo)
+        combo = widget->findChild<QComboBox*>(QStringLiteral("kest.LineEditComboBox.box"));
+    if (combo) {
         // What the combo box's list does when the user clicks an entry.
         combo->setCurrentIndex(index);
         emit combo->activated(index);
@@ -257,6 +262,11 @@ std::vector<Bulletin*> bulletins()
     return detail::controlsState().bulletins;
 }
 
+const BoundedRecords<PostedAnnouncement>& postedAnnouncements()
+{
+    return detail::controlsState().postedAnnouncements;
+}
+
 const BoundedRecords<ShownAnnouncement>& shownAnnouncements()
 {
     return detail::controlsState().shownAnnouncements;
@@ -268,6 +278,23 @@ std::wstring announcementText()
     QWidget* widget = bar ? bar->qtWidget() : nullptr;
     auto* label = widget ? widget->findChild<QLabel*>(QStringLiteral("kest.BottomToolbar.announcement")) : nullptr;
     return label ? label->text().toStdWString() : std::wstring();
+}
+
+QWidget* announcementNotice()
+{
+    BottomToolbar* bar = BottomToolbar::get();
+    return bar ? bar->noticeWidget() : nullptr;
+}
+
+bool pressAnnouncementButton(int index)
+{
+    QWidget* notice = announcementNotice();
+    auto* button = notice ? notice->findChild<QPushButton*>(QStringLiteral("kest.BottomToolbar.notice.button%1").arg(index))
+                          : nullptr;
+    if (!button || !button->isVisible())
+        return false;
+    button->click();
+    return true;
 }
 
 } // namespace kest::sandbox

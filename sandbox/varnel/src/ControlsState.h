@@ -22,6 +22,7 @@ struct ControlsState {
     BoundedRecords<PalletCall> palletCalls{kRecordCapacity};
     BoundedRecords<AppearanceChange> appearanceChanges{kRecordCapacity};
     BoundedRecords<ShownAnnouncement> shownAnnouncements{kRecordCapacity};
+    BoundedRecords<PostedAnnouncement> postedAnnouncements{kRecordCapacity};
     std::array<bool, 6> appearancePartAbsent{};
     std::map<std::uint8_t, int> pairValueKinds;
     bool bottomToolbarAbsent = false;

@@ -9,6 +9,7 @@
 #include <kest/IItemEventHandler.h>
 #include <kest/ItemEvent.h>
 #include <kest/List.h>
+#include <kest/LineEditComboBox.h>
 #include <kest/NameValuePairs.h>
 #include <kest/PushButton.h>
 #include <kest/RootItem.h>
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -341,6 +343,81 @@ private:
     }
 };
 
+// An editable combo box and the error under it. Return confirms the typed text to the handler; the text stays
+// while the handler refuses it.
+class LineEditComboBoxWidget : public WidgetOf<QWidget, LineEditComboBox> {
+public:
+    LineEditComboBoxWidget(LineEditComboBox* combo, QWidget* parent)
+        : WidgetOf(combo, parent, "kest.LineEditComboBox")
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        m_box = new QComboBox(this);
+        m_box->setObjectName(QStringLiteral("kest.LineEditComboBox.box"));
+        m_box->setEditable(true);
+        m_box->setInsertPolicy(QComboBox::NoInsert);  // the handler decides what becomes an entry
+        m_box->setMinimumWidth(160);
+        layout->addWidget(m_box);
+        m_error = new QLabel(this);
+        m_error->setObjectName(QStringLiteral("kest.LineEditComboBox.error"));
+        m_error->setProperty("kestRole", QStringLiteral("error"));
+        m_error->hide();
+        layout->addWidget(m_error);
+        QObject::connect(m_box, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+            if (LineEditComboBox* picked = shown())
+                pickEntry(*picked, index);
+        });
+        // Return is taken here, once: the box would hand it on to its line edit a second time.
+        m_box->lineEdit()->installEventFilter(this);
+        redraw();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool confirm = watched == m_box->lineEdit() && event->type() == QEvent::KeyPress &&
+                             (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if (!confirm)
+            return QWidget::eventFilter(watched, event);
+        confirmed();  // the handler may destroy this widget: nothing is read after
+        return true;
+    }
+
+protected:
+    void draw(LineEditComboBox& combo) override
+    {
+        const QSignalBlocker blocker(m_box);
+        const QString typed = m_box->currentText();
+        m_box->clear();
+        const DropDownBoard* board = combo.dropDownBoard();
+        if (board) {
+            for (const olta::OwnerPtr<Item>& entry : board->rawContents())
+                m_box->addItem(iconOf(*entry), captionOf(*entry));
+            m_box->setCurrentIndex(board->currentIndex());
+        }
+        const QString error = toQString(combo.errorInfo());
+        if (!error.isEmpty())
+            m_box->setEditText(typed);
+        setStyleProperty(*m_box->lineEdit(), "kestError", !error.isEmpty());
+        m_error->setText(error);
+        m_error->setVisible(!error.isEmpty());
+    }
+
+private:
+    void confirmed()
+    {
+        LineEditComboBox* combo = shown();
+        if (!combo)
+            return;
+        const std::wstring text = m_box->currentText().toStdWString();
+        tellHandler(combo, [combo, text](IItemEventHandler& handler) { handler.onTextChanged(combo, text); });
+    }
+
+    QComboBox* m_box;
+    QLabel* m_error;
+};
+
 class ToolButtonWidget : public WidgetOf<QToolButton, ToolButton> {
 public:
     ToolButtonWidget(ToolButton* button, QWidget* parent) : WidgetOf(button, parent, "kest.ToolButton")
@@ -510,6 +587,8 @@ QWidget* makeItemWidget(Item* item, QWidget* parent)
         return new ListWidget(static_cast<List*>(item), parent);
     if (isItemOf(item, CommonLineStyleButton::Type))
         return makeLineStyleButtonWidget(static_cast<CommonLineStyleButton*>(item), parent);
+    if (isItemOf(item, LineEditComboBox::Type))
+        return new LineEditComboBoxWidget(static_cast<LineEditComboBox*>(item), parent);
     if (isItemOf(item, ComboBoxButton::Type))
         return new ComboBox(static_cast<ComboBoxButton*>(item), parent);
     if (isItemOf(item, ToolButton::Type))

@@ -1,5 +1,6 @@
 #include <kest/Utility.h>
 
+#include "PickersState.h"
 #include "SandboxState.h"
 #include "ToolsState.h"
 
@@ -7,6 +8,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFontDatabase>
 #include <QPixmap>
 #include <QString>
 
@@ -49,6 +51,13 @@ QPixmap Utility::convertWStringToPixmap(const std::wstring& image)
     if (!image.empty())
         pixmap.loadFromData(QByteArray::fromBase64(QString::fromStdWString(image).toLatin1()), "PNG");
     return pixmap;
+}
+
+int Utility::addApplicationCustomizeFont(const std::wstring& path)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdWString(path));
+    sandbox::detail::pickersState().customizeFonts.push({path, id});
+    return id;
 }
 
 } // namespace kest

@@ -261,6 +261,7 @@ void WorkBench::initialize()
         center->send(NotificationChannel1, &minor);
         m_minorFiles.insert(m_minorFiles.end(), minor.filePaths().begin(), minor.filePaths().end());
     }
+    applyMinorConfigurations();
 
     GetDynamicPanelEventArgs panels;
     center->send(NotificationChannel1, &panels);

@@ -168,6 +168,9 @@ public:
     AppearanceSetting& operator=(const AppearanceSetting&) = delete;
 
     EStyle style() const { return m_style; }
+    // Takes another preset; with applyPreset the members it sets (margins, background) take its values again,
+    // otherwise they stay as they are.
+    void setStyle(EStyle style, bool applyPreset);
 
     // In declaration order, as add-ins write them.
     std::int32_t m_horizontalSpacing = 6;  // between items side by side
@@ -202,6 +205,7 @@ public:
     static bool s_isInReplay;   // a journal is being replayed
 
 private:
+    void applyPresetMembers();
     EStyle m_style;
     olta::OwnerPtr<ButtonAppearanceSetting> m_button;
     olta::OwnerPtr<TextAppearanceSetting> m_text;

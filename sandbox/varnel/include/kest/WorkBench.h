@@ -142,6 +142,10 @@ public:
     const std::wstring& configurationsDirectory() const { return m_configurationsDirectory; }
     const std::vector<std::wstring>& titleBarFiles() const { return m_titleBarFiles; }
     const std::vector<std::wstring>& layoutFiles() const { return m_layoutFiles; }
+    // The add-ins' further title-bar and toolbar files: workspace tabs of the title bar (<MainTitleBar> with
+    // <WorkspaceTab name=".."/>) and the button tools of workspaces (<MainToolBar> with <Workspace name="..">
+    // holding <Tool id=".."/>; drop-down tools of the bottom bar in <BottomBar>), placed once each, when
+    // initialize first gets the file.
     const std::vector<std::wstring>& minorFiles() const { return m_minorFiles; }
     std::vector<std::wstring> dynamicPanelNames() const;
 
@@ -150,6 +154,7 @@ public:
     bool m_inHouse = false;
 
 private:
+    void applyMinorConfigurations();
     struct Widgets;
     std::unique_ptr<Widgets> m_widgets;
     std::unique_ptr<WelcomePanel> m_welcomePanel;
@@ -163,6 +168,7 @@ private:
     std::vector<std::wstring> m_titleBarFiles;
     std::vector<std::wstring> m_layoutFiles;
     std::vector<std::wstring> m_minorFiles;
+    std::vector<std::wstring> m_appliedMinorFiles;
     struct Panels;
     std::unique_ptr<Panels> m_panels;
 };
