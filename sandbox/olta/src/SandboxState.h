@@ -83,6 +83,7 @@ void restartUiIds();
 void restartElementIds();
 void unregisterAllCommands();
 void resetProgress();
+void resetJournalPopup();
 
 template <class T, class U>
 bool contains(const std::vector<T>& list, const U& value)

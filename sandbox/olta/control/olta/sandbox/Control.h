@@ -8,6 +8,8 @@
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/Journal.h>
 #include <olta/sandbox/Elements.h>
+#include <olta/sandbox/FillPatterns.h>
+#include <olta/sandbox/JournalPopup.h>
 #include <olta/sandbox/Progress.h>
 #include <olta/sandbox/RecordLimit.h>
 #include <cstdint>
@@ -346,6 +348,7 @@ enum class Service {
     Selection,
     CommandManager,
     ProgressReporterManager,
+    JournalManager,
 };
 void setServiceAbsent(Service service, bool absent);
 
