@@ -91,12 +91,12 @@ void QtKestFilledPatternBoard::hideEvent(QHideEvent* event)
 
 void QtKestFilledPatternBoard::showEvent(QShowEvent* event)
 {
-    placeNextToReference();
-    offerToJournal();
+    placeNextToReference(KEST_FUNCTION_NAME());
+    offerToJournal(KEST_FUNCTION_NAME());
     QWidget::showEvent(event);
 }
 
-void QtKestFilledPatternBoard::placeNextToReference()
+void QtKestFilledPatternBoard::placeNextToReference(const char* caller)
 {
     Item* reference = m_board ? m_board->getReference() : nullptr;
     if (!isButton(reference))
@@ -104,7 +104,7 @@ void QtKestFilledPatternBoard::placeNextToReference()
     QtItem* shown = reference->qtItem();
     QWidget* widget = shown ? shown->castQWidget() : nullptr;
     if (!widget) {
-        KEST_WARN(L"reference qt widget is nullptr");
+        KEST_WARN_AS(caller, L"reference qt widget is nullptr");
         return;
     }
     ItemPositionContext context;
@@ -123,11 +123,11 @@ void QtKestFilledPatternBoard::placeNextToReference()
     move(x, y);
 }
 
-void QtKestFilledPatternBoard::offerToJournal()
+void QtKestFilledPatternBoard::offerToJournal(const char* caller)
 {
     olta::IJournalManager* journal = olta::IJournalManager::Get();
     if (!journal) {
-        KEST_WARN(L"journal manager is nullptr");
+        KEST_WARN_AS(caller, L"journal manager is nullptr");
         return;
     }
     // The journal's hook runs from Qt's show: nothing it throws may go on into Qt.
@@ -135,7 +135,7 @@ void QtKestFilledPatternBoard::offerToJournal()
         if (journal->PopupHookCondition())
             journal->PopupHook();
     } catch (...) {
-        KEST_WARN(L"The journal's popup hook failed" + detail::whatWasThrown());
+        KEST_WARN_AS(caller, L"The journal's popup hook failed" + detail::whatWasThrown());
     }
 }
 

@@ -35,8 +35,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void placeNextToReference();
-    void offerToJournal();
+    // Both warn as the caller (showEvent).
+    void placeNextToReference(const char* caller);
+    void offerToJournal(const char* caller);
 
     KestFilledPatternBoard* m_board;
     QEventLoop* m_eventLoop = nullptr;
