@@ -262,8 +262,7 @@ TEST_F(KestFilledPatternBoardTest, WithoutACurrentPatternOrPatternsTheBoardLeave
     board->setPatternDatas(patterns.list);
     board->build();
     EXPECT_EQ(preview(), nullptr);
-    ASSERT_NE(grid(), nullptr);
-    EXPECT_EQ(test::columnsOf(grid()).front().size(), 2u);
+    EXPECT_EQ(test::columnsOf(grid()), (std::vector<std::vector<std::wstring>>{{L"P0", L"P1"}}));
     board->setPatternDatas({});
     board->setCurrentPattern(L"P0");
     board->build();
@@ -281,8 +280,9 @@ TEST_F(KestFilledPatternBoardTest, ACurrentPatternNotInTheListLeavesThePreviewBa
     EXPECT_EQ(test::warningsSince(mark), std::vector<std::wstring>{L"currFillPattern is invalid"});
     ASSERT_NE(preview(), nullptr);
     EXPECT_TRUE(preview()->image().empty());
-    ASSERT_NE(grid(), nullptr);
-    EXPECT_EQ(test::columnsOf(grid()).front().size(), 4u);
+    ASSERT_NE(preview()->m_info, nullptr);
+    EXPECT_EQ(preview()->m_info->caption(), L"石膏板");
+    EXPECT_EQ(test::columnsOf(grid()), (std::vector<std::vector<std::wstring>>{{L"P0", L"P1", L"P2", L"P3"}}));
 }
 
 TEST_F(KestFilledPatternBoardTest, NullPatternsArePassedOver)
@@ -412,14 +412,19 @@ TEST_F(KestFilledPatternBoardTest, AReplacedPopupGoesOnceNothingRunsItAndAnEmbed
     board->build();
     QPointer<QWidget> running = board->getQtImpl();
     QPointer<QWidget> replacement;
-    test::PopupDriver driver([&](QWidget& popup) {
+    bool keptWhileRunning = false;
+    test::PopupDriver driver([&](QWidget&) {
         board->build();
         replacement = board->getQtImpl();
-        popup.close();
+        // Whatever deferred deletions come due while it runs, it stays until its exec is done.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        keptWhileRunning = running;
+        if (running)
+            running->close();
     });
     board->exec();
     EXPECT_FALSE(driver.timedOut());
-    EXPECT_TRUE(running);
+    EXPECT_TRUE(keptWhileRunning);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(running);
     EXPECT_TRUE(replacement);
