@@ -1,6 +1,7 @@
 #include "HostTools.h"
 
 #include "EditMode.h"
+#include "HatchPatterns.h"
 #include "ProjectInfo.h"
 
 #include "ButtonDefinition/KestButtonDefinition.h"
@@ -31,6 +32,7 @@ void registerToolCommands()
         std::fprintf(stderr, "kest-sandbox: the preference-setting command could not be registered\n");
     registerEditModeCommands();
     registerProjectInfoCommand();
+    registerHatchPatternCommand();
 }
 
 void placeTools()
@@ -52,6 +54,7 @@ void placeTools()
         {L"jaqCmdAgentCancelEditMode", L""},
         {L"HostSampleEditModeCmd", L"修改"},
         {L"HostProjectInfoCmd", L"创建"},
+        {L"HostHatchPatternCmd", L"创建"},
     };
     for (const Placement& placement : placements) {
         if (!toolbar->addToolButton(placement.toolId, placement.workspace))

@@ -1,5 +1,6 @@
 #include "Tour.h"
 
+#include "HatchPatterns.h"
 #include "KestMainWindow.h"
 
 #include <kest/MessageBoard.h>
@@ -224,6 +225,13 @@ int runTour(const QString& directory)
         {"06-view-house.png", [] { return kest::sandbox::clickViewTab(2); }},
         // The project renamed in its information form: the title bar and the tabs follow.
         {"08-project-renamed.png", [&directory] { return renameProjectInForm(directory, "07-project-info.png"); }},
+        // The hatch-pattern button on the workspace 创建: its board open with the thumbnails, then the pattern picked.
+        {"12-hatch-pattern-picked.png",
+         [&directory] {
+             return chooseWorkspaceTab(0) && click("kest.MainToolbar.tool.HostHatchPatternCmd") &&
+                    pickHatchPattern([&directory](const char* picture, QWidget* over) { return save(directory, picture, over); },
+                                     "13-hatch-pattern-board.png");
+         }},
         // The light theme, chosen in the preference dialog.
         {"09-light-theme.png", chooseLightTheme},
         // Closing the last view closes the project, which asks first, and brings back the welcome page.

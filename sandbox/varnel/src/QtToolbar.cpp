@@ -153,7 +153,6 @@ QString styleSheetOf(const AppearanceSetting* setting)
                      .set("color", tree->m_textColor)
                      .set("border", QStringLiteral("1px solid %1").arg(hexOf(tree->m_borderColor)))
                      .text();
-        sheet += Rule("QTreeView::item").set("padding-left", QStringLiteral("%1px").arg(tree->m_spacing)).text();
         sheet += Rule("QTreeView::item:hover").set("background", tree->m_hoveredColor).text();
         sheet += Rule("QTreeView::item:selected").set("background", tree->m_selectedColor).text();
     }

@@ -58,6 +58,8 @@ TreeBoardWidget::TreeBoardWidget(TreeBoard* board, QWidget* parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The columns share the width between them; only rows beyond the height scroll.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     header()->setSectionResizeMode(QHeaderView::Stretch);
     QObject::connect(this, &QAbstractItemView::entered, this, [this](const QModelIndex& index) { told(index, false); });
     QObject::connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { told(index, true); });

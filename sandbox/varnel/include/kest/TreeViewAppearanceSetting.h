@@ -12,7 +12,7 @@ public:
 
     // In declaration order, as add-ins write them.
     std::int32_t m_iconWidth = 16;   // a cell's image is drawn this wide, and one row high less 2
-    std::int32_t m_spacing = 4;      // inside the left edge of each cell
+    std::int32_t m_spacing = 4;      // before a cell's contents (kept; this view draws at its style's own)
     std::int32_t m_rowHeight = 24;
     bool m_showHeader = true;        // the column header above the rows
     Color m_backgroundColor;
