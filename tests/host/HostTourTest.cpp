@@ -25,7 +25,8 @@ namespace {
 const char* const kPictures[] = {"01-welcome.png",         "02-new-project.png",      "03-edit-mode.png",
                                  "04-edit-mode-applied.png", "05-second-view.png",      "06-view-house.png",
                                  "07-project-info.png",      "08-project-renamed.png",  "09-light-theme.png",
-                                 "10-close-question.png",    "11-welcome-after-close.png"};
+                                 "10-close-question.png",    "11-welcome-after-close.png", "12-hatch-pattern-picked.png",
+                                 "13-hatch-pattern-board.png"};
 
 // What Qt may print on a real display without anything being wrong: nothing so far. Each entry is a regular
 // expression for one line, with the reason it is harmless.
