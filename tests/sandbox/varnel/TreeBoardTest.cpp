@@ -193,18 +193,23 @@ TEST_F(TreeBoardTest, AToolbarWidgetKeepsTheNameItsOwnerGaveIt)
 
 TEST_F(TreeBoardTest, ImagesComeBackPixelForPixel)
 {
-    QImage image(7, 5, QImage::Format_ARGB32);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x)
-            image.setPixelColor(x, y, QColor(x * 30, y * 40, 100, (x + y) % 2 ? 255 : 0));
-    const QImage back = sandbox::imageOf(Utility::convertPixmapToWString(QPixmap::fromImage(image)));
-    ASSERT_EQ(back.size(), image.size());
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 7; ++x) {
-            if (image.pixelColor(x, y).alpha() == 255) {
-                EXPECT_EQ(back.pixelColor(x, y), image.pixelColor(x, y)) << x << "," << y;
-            } else {
-                EXPECT_EQ(back.pixelColor(x, y).alpha(), 0);
+    // The larger one needs more than one stored block.
+    for (const QSize size : {QSize(7, 5), QSize(200, 100)}) {
+        SCOPED_TRACE(size.width());
+        QImage image(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixelColor(x, y, QColor((x * 30) % 256, (y * 40) % 256, 100, (x + y) % 2 ? 255 : 0));
+        }
+        const QImage back = sandbox::imageOf(Utility::convertPixmapToWString(QPixmap::fromImage(image)));
+        ASSERT_EQ(back.size(), image.size());
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                if (image.pixelColor(x, y).alpha() == 255) {
+                    ASSERT_EQ(back.pixelColor(x, y), image.pixelColor(x, y)) << x << "," << y;
+                } else {
+                    ASSERT_EQ(back.pixelColor(x, y).alpha(), 0);
+                }
             }
         }
     }
