@@ -2,6 +2,7 @@
 
 #include "EditMode.h"
 #include "LineStyles.h"
+#include "HatchPatterns.h"
 #include "ProjectInfo.h"
 #include "ViewTemplates.h"
 #include "ViewTools.h"
@@ -39,6 +40,7 @@ void registerToolCommands()
     registerLineStylesCommand();
     registerViewToolCommands();
     registerTestCaseCommands();
+    registerHatchPatternCommand();
 }
 
 void placeTools()
@@ -64,6 +66,7 @@ void placeTools()
         {L"HostLineStylesCmd", L"创建"},
         {L"HostPreviewCmd", L"创建"},
         {L"HostUploadCmd", L"创建"},
+        {L"HostHatchPatternCmd", L"创建"},
     };
     for (const Placement& placement : placements) {
         if (!toolbar->addToolButton(placement.toolId, placement.workspace))

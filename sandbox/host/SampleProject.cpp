@@ -1,6 +1,7 @@
 #include "SampleProject.h"
 
 #include "LineStyles.h"
+#include "HatchPatterns.h"
 
 #include <olta/IDocument.h>
 #include <olta/IUiDocumentViewManager.h>
@@ -76,6 +77,7 @@ void openSampleProject(const std::wstring& kind)
     olta::sandbox::ModelView* elevation = document->addModelView(L"东", olta::BuiltInViewType::Elevation, L"立面");
     olta::sandbox::ModelView* view3D = document->addModelView(L"三维", olta::BuiltInViewType::View3D, L"三维视图");
     addSampleLineStyles(document);
+    addSampleHatchPatterns(document);
     olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(document, plan);
     olta::IUiView* planView = uiDocument ? olta::IUiDocumentViewManager::Get()->GetCurrentUiView() : nullptr;
     if (!planView || !olta::sandbox::openUiView(uiDocument, elevation) || !olta::sandbox::openUiView(uiDocument, view3D)) {

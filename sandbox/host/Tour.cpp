@@ -1,5 +1,6 @@
 #include "Tour.h"
 
+#include "HatchPatterns.h"
 #include "KestMainWindow.h"
 #include "LineStyles.h"
 #include "Test/TestCase/TestCaseExtension.h"
@@ -357,6 +358,14 @@ int runTour(const QString& directory)
         {"06-view-house.png", [] { return kest::sandbox::clickViewTab(2); }},
         // The project renamed in its information form: the title bar and the tabs follow.
         {"08-project-renamed.png", [&directory] { return renameProjectInForm(directory, "07-project-info.png"); }},
+        // The hatch-pattern button on the workspace 创建: its board open with the thumbnails, then the pattern picked.
+        {"12-hatch-pattern-picked.png",
+         [&directory] {
+             return chooseWorkspaceTab(L"创建") && click("kest.MainToolbar.tool.HostHatchPatternCmd") &&
+                    pickHatchPattern(
+                        [&directory](const char* picture, QWidget* over) { return save(directory, picture, over); },
+                        "13-hatch-pattern-board.png");
+         }},
         // The project's line styles, dropped down in the tool 线型.
         {nullptr, [&directory] { return tourLineStyleDropDown(directory, "14-line-style-dropdown.png"); }},
         // A preview of the plan in a pallet, closed again: the project is as it was.

@@ -25,9 +25,10 @@ namespace {
 const char* const kPictures[] = {"01-welcome.png",         "02-new-project.png",      "03-edit-mode.png",
                                  "04-edit-mode-applied.png", "05-second-view.png",      "06-view-house.png",
                                  "07-project-info.png",      "08-project-renamed.png",  "09-light-theme.png",
-                                 "10-close-question.png",    "11-welcome-after-close.png", "14-line-style-dropdown.png",
-                                 "15-preview-pallet.png",    "15-preview-ended.png",    "16-upload-selector.png",
-                                 "16-upload-announced.png",  "17-view-templates.png"};
+                                 "10-close-question.png",    "11-welcome-after-close.png", "12-hatch-pattern-picked.png",
+                                 "13-hatch-pattern-board.png", "14-line-style-dropdown.png", "15-preview-pallet.png",
+                                 "15-preview-ended.png",     "16-upload-selector.png",  "16-upload-announced.png",
+                                 "17-view-templates.png"};
 
 // What Qt may print on a real display without anything being wrong: nothing so far. Each entry is a regular
 // expression for one line, with the reason it is harmless.

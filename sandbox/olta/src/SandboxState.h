@@ -88,6 +88,7 @@ void forgetTransactionsOf(const IDocument* document);
 void closeUiViewsShowing(const IModelView* modelView);
 void unregisterAllCommands();
 void resetProgress();
+void resetJournalPopup();
 
 template <class T, class U>
 bool contains(const std::vector<T>& list, const U& value)

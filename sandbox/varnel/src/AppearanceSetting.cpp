@@ -78,6 +78,12 @@ ColorControlAppearanceSetting::ColorControlAppearanceSetting()
 {
 }
 
+TreeViewAppearanceSetting::TreeViewAppearanceSetting()
+    : m_backgroundColor(code(10)), m_textColor(code(0)), m_hoveredColor(code(22)), m_selectedColor(code(19)),
+      m_borderColor(code(13))
+{
+}
+
 AppearanceSetting::AppearanceSetting(EStyle style) : m_style(style)
 {
     using sandbox::AppearancePart;
@@ -92,6 +98,8 @@ AppearanceSetting::AppearanceSetting(EStyle style) : m_style(style)
         m_dropDownBoard = olta::MakeOwner<DropDownBoardAppearanceSetting>();
     if (!isAbsent(AppearancePart::ColorControl))
         m_colorControl = olta::MakeOwner<ColorControlAppearanceSetting>();
+    if (!isAbsent(AppearancePart::TreeView))
+        m_treeView = olta::MakeOwner<TreeViewAppearanceSetting>();
     m_nameTextColor = code(1);
     m_descriptionTextColor = code(1);
     applyPresetMembers();

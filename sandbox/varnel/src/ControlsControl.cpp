@@ -44,6 +44,8 @@ void resetControls()
     state.appearancePartAbsent.fill(false);
     state.pairValueKinds.clear();
     state.bottomToolbarAbsent = false;
+    state.lastPlacement = Placement();
+    state.placementCount = 0;
 }
 
 } // namespace detail

@@ -15,6 +15,7 @@
 #include <kest/RootItem.h>
 #include <kest/Text.h>
 #include <kest/ToolButton.h>
+#include <kest/TreeBoard.h>
 #include <kest/Utility.h>
 #include <olta/DebugMessageMgr.h>
 
@@ -579,6 +580,12 @@ void ItemWidget::showCommon(QWidget& widget, const char* kindName) const
         widget.setVisible(shown->isVisible());
 }
 
+void tellHandlerOf(Item* sender, const std::function<void(IItemEventHandler&)>& call)
+{
+    if (sender && call)
+        tellHandler(sender, call);
+}
+
 QWidget* makeItemWidget(Item* item, QWidget* parent)
 {
     if (!item || isItemOf(item, DropDownBoard::Type))
@@ -589,6 +596,8 @@ QWidget* makeItemWidget(Item* item, QWidget* parent)
         return makeLineStyleButtonWidget(static_cast<CommonLineStyleButton*>(item), parent);
     if (isItemOf(item, LineEditComboBox::Type))
         return new LineEditComboBoxWidget(static_cast<LineEditComboBox*>(item), parent);
+    if (isItemOf(item, TreeBoard::Type))
+        return makeTreeBoardWidget(static_cast<TreeBoard*>(item), parent);
     if (isItemOf(item, ComboBoxButton::Type))
         return new ComboBox(static_cast<ComboBoxButton*>(item), parent);
     if (isItemOf(item, ToolButton::Type))

@@ -4,6 +4,7 @@
 // Each part (buttons, texts, lists, drop-down boards, colour controls) may be missing: readers check for null.
 #include <kest/Color.h>
 #include <kest/Layout.h>
+#include <kest/TreeViewAppearanceSetting.h>
 #include <olta/OwnerPtr.h>
 
 #include <cstdint>
@@ -196,6 +197,8 @@ public:
     const DropDownBoardAppearanceSetting* dropDownBoardAppearanceSetting() const { return m_dropDownBoard.get(); }
     ColorControlAppearanceSetting* colorControlAppearanceSetting() { return m_colorControl.get(); }
     const ColorControlAppearanceSetting* colorControlAppearanceSetting() const { return m_colorControl.get(); }
+    TreeViewAppearanceSetting* treeViewAppearanceSetting() { return m_treeView.get(); }
+    const TreeViewAppearanceSetting* treeViewAppearanceSetting() const { return m_treeView.get(); }
 
     // The application font's family, as QFontDatabase::addApplicationFont gave it (-1 when it failed).
     static void setFontFamilyId(int id);
@@ -212,6 +215,7 @@ private:
     olta::OwnerPtr<ListAppearanceSetting> m_list;
     olta::OwnerPtr<DropDownBoardAppearanceSetting> m_dropDownBoard;
     olta::OwnerPtr<ColorControlAppearanceSetting> m_colorControl;
+    olta::OwnerPtr<TreeViewAppearanceSetting> m_treeView;
 };
 
 } // namespace kest

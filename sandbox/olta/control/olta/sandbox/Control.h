@@ -9,6 +9,8 @@
 #include <olta/Journal.h>
 #include <olta/sandbox/Elements.h>
 #include <olta/sandbox/ModelViewShape.h>
+#include <olta/sandbox/FillPatterns.h>
+#include <olta/sandbox/JournalPopup.h>
 #include <olta/sandbox/Progress.h>
 #include <olta/sandbox/RecordLimit.h>
 #include <olta/sandbox/Transactions.h>
@@ -383,6 +385,7 @@ enum class Service {
     Selection,
     CommandManager,
     ProgressReporterManager,
+    JournalManager,
 };
 void setServiceAbsent(Service service, bool absent);
 
