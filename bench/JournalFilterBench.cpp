@@ -42,6 +42,9 @@ struct Scene {
             current->setObjectName(QStringLiteral("level%1").arg(level));
         }
         innermost = current;
+        // The user presses widgets that are shown.
+        root.resize(200, 200);
+        root.show();
     }
 };
 
