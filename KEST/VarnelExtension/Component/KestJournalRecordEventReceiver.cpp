@@ -386,9 +386,9 @@ QTableWidget* FindAncestorTableWidget(const QObject* object)
 // many times its delivery. So what the chain says to the rules is kept per widget, worked out from its parent's,
 // for chains of polished widgets (built, so their classes read as their own) of the GUI thread with no broken
 // level (the walks that warn are walked every time). A kept answer holds while the chain stays as it was:
-// - a reparenting or a rename of any widget of a kept chain makes every kept answer stale (the widgets of kept
-//   chains are watched for it);
-// - the widget asked about must be the same object, of the same class, under the same parent;
+// - a reparenting, a rename or a change of the "IsDefinition" property of any widget of a kept chain makes every
+//   kept answer stale (the widgets of kept chains are watched for it);
+// - the widget asked about must be the same object (not one built later at its address), under the same parent;
 // - an object's class reads as each of its bases while it is destroyed: the levels whose class or a base is one
 //   that a rule names are kept with their class and looked at again each time.
 
@@ -440,8 +440,8 @@ void forgetKeptChains()
 }
 
 // Watches the widgets of kept chains: their reparenting, their renames and a change of their "IsDefinition"
-// property make the kept chains stale. It lives
-// with the application and while a filter exists; the kept chains go with it.
+// property make the kept chains stale. It lives with the application, while a filter exists; the kept chains go
+// with it.
 class ChainWatcher final : public QObject {
 public:
     using QObject::QObject;
@@ -455,7 +455,7 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // Asked between the two, a chain is worked out from what it is then, and forgotten again after.
+        // A question between the two works the chain out as it is then; the second makes that stale again.
         const QEvent::Type type = event->type();
         if (type == QEvent::ParentAboutToChange || type == QEvent::ParentChange ||
             (type == QEvent::DynamicPropertyChange &&
