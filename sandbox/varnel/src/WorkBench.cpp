@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStringList>
+#include <QStyle>
 #include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -63,17 +64,35 @@ std::vector<WorkBench*>& liveWorkBenches()
     return *s_benches;
 }
 
+// A page that shows one note, centred. The note fills the page without a layout: a layout would measure (and
+// shape) its text each time the page is shown, also while the window is still hidden, as at start-up.
+class NotePage final : public QWidget {
+public:
+    NotePage(const char* objectName, const wchar_t* note)
+    {
+        setObjectName(QString::fromLatin1(objectName));
+        m_note = new QLabel(QString::fromStdWString(note), this);
+        m_note->setObjectName(QString::fromLatin1(objectName) + QStringLiteral(".note"));
+        m_note->setProperty("kestRole", QStringLiteral("stageNote"));
+        m_note->setAlignment(Qt::AlignCenter);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        // The margins a layout of the style would leave.
+        const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+        m_note->setGeometry(rect().adjusted(margin, margin, -margin, -margin));
+    }
+
+private:
+    QLabel* m_note = nullptr;
+};
+
 QWidget* makeNotePage(const char* objectName, const wchar_t* note)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(objectName));
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(QString::fromStdWString(note), page);
-    label->setObjectName(QString::fromLatin1(objectName) + QStringLiteral(".note"));
-    label->setProperty("kestRole", QStringLiteral("stageNote"));
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    return page;
+    return new NotePage(objectName, note);
 }
 
 int pageIndex(EWorkStage stage)
