@@ -58,8 +58,11 @@ Panel& panel()
 
 void closePanel()
 {
-    if (panel().frame)
+    // Gone from the screen at once; deleted once the event loop is back (its button may be the sender).
+    if (panel().frame) {
+        panel().frame->hide();
         panel().frame->deleteLater();
+    }
     panel().frame = nullptr;
     panel().uiDocumentId = -1;
 }

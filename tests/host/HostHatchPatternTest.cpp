@@ -96,6 +96,8 @@ TEST_F(HostHatchPatternTest, ThePanelOffersTheProjectsPatternsAndGoesWithTheProj
 
     QPointer<QWidget> shown = panel();
     olta::sandbox::closeEverything();
+    // Off the screen at once, even where no event loop comes back for a while (the tour's steps).
+    EXPECT_TRUE(!shown || !shown->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shown);
 }
