@@ -3,6 +3,7 @@
 #include "ButtonDefinition/KestButtonDefinition.h"
 #include "Component/KestMainWindow.h"
 #include "QtControl/QtHatchPatternButtonControl.h"
+#include "TourSteps.h"
 
 #include <kest/Color.h>
 #include <kest/Utility.h>
@@ -13,9 +14,6 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QCursor>
-#include <QDeadlineTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -134,31 +132,6 @@ public:
     }
 };
 
-// A press and a release at the point, with the pointer moved there first.
-void clickAt(QWidget* widget, const QPoint& point)
-{
-    const QPoint global = widget->mapToGlobal(point);
-    QCursor::setPos(global);
-    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    const QPointer<QWidget> alive(widget);
-    QApplication::sendEvent(widget, &press);
-    if (!alive)
-        return;
-    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
-bool waitFor(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(5000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 QWidget* shownBoard()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -217,7 +190,7 @@ bool pickHatchPattern(const std::function<bool(const char* picture, QWidget* ove
     QWidget* control = panel().frame ? panel().frame->findChild<QWidget*>(QStringLiteral("QtHatchPatternButtonControl"))
                                      : nullptr;
     auto* button = control ? control->findChild<QPushButton*>() : nullptr;
-    if (!button || !waitFor([button] { return button->isVisible(); })) {
+    if (!button || !tour::waitFor([button] { return button->isVisible(); })) {
         std::fprintf(stderr, "tour: no hatch-pattern button to click\n");
         return false;
     }
@@ -228,7 +201,7 @@ bool pickHatchPattern(const std::function<bool(const char* picture, QWidget* ove
     inside.setSingleShot(true);
     QObject::connect(&inside, &QTimer::timeout, [&] {
         QWidget* board = nullptr;
-        if (!waitFor([&board] { return (board = shownBoard()) != nullptr; }))
+        if (!tour::waitFor([&board] { return (board = shownBoard()) != nullptr; }))
             return;
         auto* view = board->findChild<QTreeView*>();
         const QModelIndex cell = view && view->model() ? cellNamed(*view->model(), picked) : QModelIndex();
@@ -238,14 +211,14 @@ bool pickHatchPattern(const std::function<bool(const char* picture, QWidget* ove
                              Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(view->viewport(), &move);
             pictured = save(boardPicture, board);
-            clickAt(view->viewport(), point);
+            tour::clickAt(view->viewport(), point);
         }
         // Whatever went wrong, the board does not stay open.
         if (QWidget* still = shownBoard())
             still->close();
     });
     inside.start(0);
-    clickAt(button, button->rect().center());
+    tour::clickAt(button, button->rect().center());
     const bool shows = button->text() == picked;
     if (!pictured || !shows)
         std::fprintf(stderr, "tour: the hatch pattern was not picked on its board\n");

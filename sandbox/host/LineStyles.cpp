@@ -22,25 +22,11 @@
 #include <olta/sandbox/Control.h>
 #include <olta/sandbox/LineStyles.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QCursor>
-#include <QDeadlineTimer>
 #include <QDialog>
-#include <QDir>
-#include <QMainWindow>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
-#include <QPointer>
-#include <QTabBar>
 #include <QToolButton>
-#include <QWindow>
 
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace host {
@@ -136,80 +122,6 @@ public:
     }
 };
 
-// ---- the tour ---------------------------------------------------------------------------------------------
-
-QMainWindow* benchWindow()
-{
-    kest::WorkBench* bench = kest::KestMainWindow::workBench();
-    return bench ? bench->qtWidget() : nullptr;
-}
-
-bool waitFor(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(5000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-bool isOnScreen(QWidget* widget)
-{
-    return widget && widget->isVisible() && widget->windowHandle() && widget->windowHandle()->isExposed();
-}
-
-// A press and a release in the middle of the widget, as the mouse gives them.
-bool clickOn(QWidget* widget)
-{
-    if (!widget || !widget->isVisible() || !widget->isEnabled())
-        return false;
-    const QPoint point = widget->rect().center();
-    const QPoint global = widget->mapToGlobal(point);
-    QCursor::setPos(global);
-    const QPointer<QWidget> alive(widget);
-    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    if (alive) {
-        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &release);
-    }
-    return true;
-}
-
-template <class T>
-T* named(QWidget* parent, const char* objectName)
-{
-    T* child = parent ? parent->findChild<T*>(QString::fromLatin1(objectName)) : nullptr;
-    if (!child)
-        std::fprintf(stderr, "tour: no %s\n", objectName);
-    return child;
-}
-
-// The window with the windows over it drawn where they lie, in order.
-bool savePicture(const QString& directory, const char* picture, const std::vector<QWidget*>& over)
-{
-    QMainWindow* window = benchWindow();
-    if (!window)
-        return false;
-    for (int pass = 0; pass < 5; ++pass)
-        QCoreApplication::processEvents();
-    QPixmap shot = window->grab();
-    {
-        QPainter painter(&shot);
-        for (QWidget* widget : over)
-            painter.drawPixmap(window->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->grab());
-    }
-    const QString path = QDir(directory).filePath(QString::fromLatin1(picture));
-    if (!shot.save(path)) {
-        std::fprintf(stderr, "tour: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
 } // namespace
 
 void addSampleLineStyles(olta::sandbox::Document* document)
@@ -239,13 +151,14 @@ bool tourLineStyleDropDown(const QString& directory, const char* picture)
     bool pictured = false;
     kest::sandbox::setPalletDriver([&](kest::Pallet& pallet) {
         QDialog* dialog = pallet.qtWidget();
-        if (!waitFor([dialog] { return isOnScreen(dialog); }))
+        if (!tour::waitFor([dialog] { return tour::isOnScreen(dialog); }))
             return;
-        auto* styles = named<QToolButton>(dialog, "HostLineStyles.style");
+        auto* styles = dialog->findChild<QToolButton*>(QStringLiteral("HostLineStyles.style"));
         auto* menu = styles ? styles->findChild<QMenu*>(QStringLiteral("kest.CommonLineStyleButton.board")) : nullptr;
-        if (!menu || !clickOn(styles) || !waitFor([menu] { return isOnScreen(menu); }))
+        if (!menu || !tour::click(dialog, "HostLineStyles.style") ||
+            !tour::waitFor([menu] { return tour::isOnScreen(menu); }))
             return;
-        pictured = savePicture(directory, picture, {dialog, menu});
+        pictured = tour::save(directory, picture, std::vector<QWidget*>{dialog, menu});
         menu->hide();
         kest::sandbox::pressPalletFooterButton(pallet, 0);
     });

@@ -125,18 +125,19 @@ bool waitFor(const std::function<bool()>& condition)
     return true;
 }
 
-// The window as it looks, with a dialog shown over it drawn where it lies.
-QPixmap pictureOf(QMainWindow* window, QWidget* over)
+// The window as it looks, with the windows shown over it drawn where they lie, in order.
+QPixmap pictureOf(QMainWindow* window, const std::vector<QWidget*>& over)
 {
     QPixmap picture = window->grab();
-    if (over && over->isVisible()) {
-        QPainter painter(&picture);
-        painter.drawPixmap(window->mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->grab());
+    QPainter painter(&picture);
+    for (QWidget* widget : over) {
+        if (widget && widget->isVisible())
+            painter.drawPixmap(window->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->grab());
     }
     return picture;
 }
 
-bool save(const QString& directory, const char* picture, QWidget* over = nullptr)
+bool save(const QString& directory, const char* picture, const std::vector<QWidget*>& over)
 {
     QMainWindow* window = benchWindow();
     if (!window)
@@ -151,6 +152,11 @@ bool save(const QString& directory, const char* picture, QWidget* over = nullptr
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+bool save(const QString& directory, const char* picture, QWidget* over = nullptr)
+{
+    return save(directory, picture, std::vector<QWidget*>{over});
 }
 
 // The user opens the preference dialog with its tool, picks the light theme and closes the dialog.
@@ -334,6 +340,21 @@ bool waitFor(const std::function<bool()>& condition)
 bool save(const QString& directory, const char* picture, QWidget* over)
 {
     return host::save(directory, picture, over);
+}
+
+bool save(const QString& directory, const char* picture, const std::vector<QWidget*>& over)
+{
+    return host::save(directory, picture, over);
+}
+
+void clickAt(QWidget* widget, const QPoint& point)
+{
+    host::clickAt(widget, point);
+}
+
+bool isOnScreen(QWidget* widget)
+{
+    return widget && widget->isVisible() && widget->windowHandle() && widget->windowHandle()->isExposed();
 }
 
 } // namespace tour

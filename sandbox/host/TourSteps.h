@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class QPoint;
 class QWidget;
 
 namespace host::tour {
@@ -19,10 +20,15 @@ struct Step {
 bool click(const char* objectName);
 bool click(QWidget* parent, const char* objectName);
 bool chooseWorkspace(const wchar_t* name);
+// Shown and exposed by the window system.
+bool isOnScreen(QWidget* widget);
 // Until the condition holds, or a few seconds went by.
 bool waitFor(const std::function<bool()>& condition);
-// A picture of the desktop window, with the window shown over it drawn where it lies.
+// A picture of the desktop window, with the windows shown over it drawn where they lie.
 bool save(const QString& directory, const char* picture, QWidget* over = nullptr);
+bool save(const QString& directory, const char* picture, const std::vector<QWidget*>& over);
+// A press and a release at the point of the widget, as the mouse gives them, the pointer moved there first.
+void clickAt(QWidget* widget, const QPoint& point);
 
 // The developer tests' steps, run with the test switch on (TestCaseTour.cpp).
 std::vector<Step> testCaseSteps(const QString& directory);
