@@ -3,6 +3,7 @@
 
 #include "ControlsState.h"
 #include "SandboxState.h"
+#include "TablesState.h"
 
 #include <kest/AppearanceSetting.h>
 #include <kest/sandbox/Displays.h>
@@ -84,6 +85,7 @@ void reset()
     resetTools();
     resetDisplays();
     detail::resetControls();
+    detail::resetTables();
 }
 
 } // namespace kest::sandbox
