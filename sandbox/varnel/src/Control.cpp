@@ -2,6 +2,7 @@
 #include <kest/sandbox/Tools.h>
 
 #include "ControlsState.h"
+#include "PickersState.h"
 #include "SandboxState.h"
 #include "TablesState.h"
 
@@ -85,6 +86,7 @@ void reset()
     resetTools();
     resetDisplays();
     detail::resetControls();
+    detail::resetPickers();
     detail::resetTables();
 }
 
