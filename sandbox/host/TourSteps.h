@@ -26,5 +26,7 @@ bool save(const QString& directory, const char* picture, QWidget* over = nullptr
 
 // The developer tests' steps, run with the test switch on (TestCaseTour.cpp).
 std::vector<Step> testCaseSteps(const QString& directory);
+// The table test's step (TableTestTour.cpp), among them.
+std::vector<Step> tableTestSteps(const QString& directory);
 
 } // namespace host::tour

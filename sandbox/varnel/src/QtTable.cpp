@@ -35,7 +35,7 @@ namespace kest {
 namespace {
 
 constexpr int kRowRole = Qt::UserRole + 1;
-constexpr int kRowHeaderWidth = 200;
+constexpr int kRowHeaderWidth = 220;
 constexpr int kCellWidth = 90;
 
 // The view's own tree: it lays its index widgets out on request, as it does before it paints.
@@ -84,6 +84,7 @@ public:
             auto* button = new QToolButton(this);
             button->setObjectName(QStringLiteral("kest.QtTable.rowHeaderButton"));
             button->setAutoRaise(true);
+            button->setFixedSize(20, 18);
             const int index = static_cast<int>(m_buttons.size());
             QObject::connect(button, &QToolButton::clicked, this, [clicked, index] { clicked(index); });
             m_layout->addWidget(button);

@@ -2,6 +2,7 @@
 
 #include "TablesState.h"
 
+#include <kest/AppearanceSetting.h>
 #include <kest/ItemEvent.h>
 #include <kest/QtTable.h>
 #include <kest/TableHeaderNode.h>
@@ -39,7 +40,11 @@ Table* tableAbove(const Item* item)
 
 // ---- Table --------------------------------------------------------------------------------------------------
 
-Table::Table(const olta::UniqueString* key) : RootItem(key, Type), m_events(std::make_shared<Events>()) {}
+Table::Table(const olta::UniqueString* key) : RootItem(key, Type), m_events(std::make_shared<Events>())
+{
+    // Its cells are drawn with a style from the start (drop-downs fill their boards with its entries' style).
+    setAppearanceSetting(olta::MakeOwner<AppearanceSetting>(eStylePallet));
+}
 
 Table::~Table()
 {

@@ -178,8 +178,10 @@ TEST_F(TableCellsTest, ACheckButtonChangesItsStateBeforeTheHandlerHearsAndDrawsW
     EXPECT_EQ(handler.senders, (std::vector<Item*>{check, check}));
     check->setChecked(true);
     EXPECT_TRUE(widget->isChecked());
-    // Without a style of its own it takes the tree's (none here).
+    // Without a style of its own it takes the tree's.
     check->assignCustomizeAppearanceSetting({});
+    EXPECT_EQ(check->effectiveButtonAppearanceSetting(), table->appearanceSetting()->buttonAppearanceSetting());
+    table->setAppearanceSetting({});
     EXPECT_EQ(check->effectiveButtonAppearanceSetting(), nullptr);
 }
 

@@ -27,6 +27,7 @@ class Table : public RootItem {
 public:
     static constexpr std::uint8_t Type = 50;
 
+    // It starts with the pallet's style (eStylePallet); setAppearanceSetting replaces it.
     explicit Table(const olta::UniqueString* key = nullptr);
     ~Table() override;
     bool onIsA(std::uint8_t type) const override;
