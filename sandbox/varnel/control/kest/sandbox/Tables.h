@@ -22,9 +22,9 @@ QtTable* qtTableOf(const Table* table);
 QWidget* tableCellWidget(const TableRow* row, int column);
 
 // The user acts on the row's header (column -1) or its cell through the real widgets, as a person does: the
-// cell is scrolled into sight, then a press and a release of the left button (or the pointer entering or
-// leaving) reach the widget under the middle of the cell. False when the row is not shown in a view or the
-// cell has no widget where it is drawn.
+// cell is scrolled into sight, then a press and a release of the left button reach the widget under the middle
+// of the cell (the tree's viewport for a cell without a widget), or the pointer enters or leaves the cell's
+// widget. False when the row is not shown in a view or the cell is not drawn (hovering: has no widget).
 bool clickTableCell(TableRow* row, int column);
 bool hoverTableCell(TableRow* row, int column, bool entered);
 // A click on the button of that index of the row's header.
