@@ -6,6 +6,7 @@
 #include "Test/TestCase/DropDownMenu/TestCase_ComboBoxDropDownCommand.h"
 #include "Test/TestCase/DropDownMenu/TestCase_LineEditComboBoxCommand.h"
 #include "Test/TestCase/DropDownMenu/TestCase_MenuItemCommand.h"
+#include "Test/TestCase/Table/TestCase_TableCommand.h"
 #include "Test/TestCase/TestCase_ColorPickerCommand.h"
 #include "Test/TestCase/TestCase_CustomizeFontCommand.h"
 
@@ -44,6 +45,7 @@ void registerTestCaseCommands()
         new kest_test::TestCase_NotifyHighDegreeAnnouncementCommand(),
         new kest_test::TestCase_NotifyMiddleDegreeAnnouncementCommand(),
         new kest_test::TestCase_NotifyLowDegreeAnnouncementCommand(),
+        new kest_test::TestCase_TableCommand(),
     };
     for (olta::ICommand* command : made) {
         const std::wstring id = command->GetCommandId();

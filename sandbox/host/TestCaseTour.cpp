@@ -99,7 +99,7 @@ bool answerHighDegreeNotice(const QString& directory, const char* picture)
 
 std::vector<Step> testCaseSteps(const QString& directory)
 {
-    return {
+    std::vector<Step> steps = {
         // The tests' first workspace and its tools.
         {"18-test-workspace.png", [] { return chooseWorkspace(L"测试"); }},
         {nullptr, [directory] { return pickColour(directory, "19-color-picker.png"); }},
@@ -112,6 +112,9 @@ std::vector<Step> testCaseSteps(const QString& directory)
         {nullptr, [directory] { return refuseTooLargeNumber(directory, "21-line-edit-refuses-1001.png"); }},
         {nullptr, [directory] { return answerHighDegreeNotice(directory, "22-high-degree-announcement.png"); }},
     };
+    for (Step& step : tableTestSteps(directory))
+        steps.push_back(std::move(step));
+    return steps;
 }
 
 } // namespace host::tour

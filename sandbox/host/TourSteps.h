@@ -32,5 +32,7 @@ void clickAt(QWidget* widget, const QPoint& point);
 
 // The developer tests' steps, run with the test switch on (TestCaseTour.cpp).
 std::vector<Step> testCaseSteps(const QString& directory);
+// The table test's step (TableTestTour.cpp), among them.
+std::vector<Step> tableTestSteps(const QString& directory);
 
 } // namespace host::tour

@@ -138,7 +138,7 @@ TEST(HostTour, RunsTheDeveloperTestsTourWithTheirSwitchOn)
     expectPictures(directory);
     const char* const testPictures[] = {"18-test-workspace.png", "19-color-picker.png",
                                         "20-check-button-3-checked.png", "21-line-edit-refuses-1001.png",
-                                        "22-high-degree-announcement.png"};
+                                        "22-high-degree-announcement.png", "25-table-test.png"};
     const QImage last(directory.filePath(QString::fromLatin1(kPictures[std::size(kPictures) - 1])));
     QImage previous = last;
     for (const char* name : testPictures) {

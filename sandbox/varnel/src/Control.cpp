@@ -4,6 +4,7 @@
 #include "ControlsState.h"
 #include "PickersState.h"
 #include "SandboxState.h"
+#include "TablesState.h"
 
 #include <kest/AppearanceSetting.h>
 #include <kest/sandbox/Displays.h>
@@ -86,6 +87,7 @@ void reset()
     resetDisplays();
     detail::resetControls();
     detail::resetPickers();
+    detail::resetTables();
 }
 
 } // namespace kest::sandbox

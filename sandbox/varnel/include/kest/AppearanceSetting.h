@@ -2,7 +2,9 @@
 // The style of an item tree: set on its root (RootItem::setAppearanceSetting), read by the widgets that show
 // the tree. A setting starts from a preset; add-ins then write its members directly or through the setters.
 // Each part (buttons, texts, lists, drop-down boards, colour controls) may be missing: readers check for null.
+#include <kest/BadgeAppearanceSetting.h>
 #include <kest/Color.h>
+#include <kest/EIconSize.h>
 #include <kest/Layout.h>
 #include <kest/TreeViewAppearanceSetting.h>
 #include <olta/OwnerPtr.h>
@@ -43,6 +45,15 @@ public:
 
     void setWidth(std::int32_t width) { m_width = width; }
     void setHeight(std::int32_t height) { m_height = height; }
+    // A square icon of that side.
+    void setIconSize(EIconSize size)
+    {
+        m_iconWidth = static_cast<std::int16_t>(size);
+        m_iconHeight = static_cast<std::int16_t>(size);
+    }
+    // The badge of the buttons drawn with this setting.
+    BadgeAppearanceSetting* badgeAppearanceSetting() { return &m_badge; }
+    const BadgeAppearanceSetting* badgeAppearanceSetting() const { return &m_badge; }
     void setPadding(const Region& padding) { m_padding = padding; }
     const Region& padding() const { return m_padding; }
 
@@ -80,6 +91,7 @@ public:
 
 private:
     Region m_padding{4, 2, 4, 2};
+    BadgeAppearanceSetting m_badge;
     Color m_backgroundColor;
     Color m_hoverColor;
     Color m_pressedColor;

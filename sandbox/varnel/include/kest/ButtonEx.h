@@ -8,6 +8,8 @@
 
 namespace kest {
 
+class ButtonAppearanceSetting;
+
 class ButtonEx : public Item {
 public:
     static constexpr std::uint8_t Type = 1;
@@ -24,11 +26,24 @@ public:
     void assignInfo(const Info& info, const std::wstring& image);
     const std::wstring& image() const { return m_image; }
 
+    // A style of the button's own, drawn in place of the tree's button style; replaces the one held before
+    // (an empty one gives the tree's style back).
+    void assignCustomizeAppearanceSetting(olta::OwnerPtr<ButtonAppearanceSetting> setting);
+    ButtonAppearanceSetting* customizeAppearanceSetting() const { return m_customizeAppearanceSetting.get(); }
+    // The button's style: its own, else the tree's button style; may be null.
+    const ButtonAppearanceSetting* effectiveButtonAppearanceSetting() const;
+
+    // The badge, placed as the button's style says (ButtonAppearanceSetting::badgeAppearanceSetting).
+    void setBadgeVisible(bool visible);
+    bool isBadgeVisible() const { return m_isBadgeVisible; }
+
 protected:
     ButtonEx(Item* parent, std::uint8_t type);
 
 private:
     std::wstring m_image;
+    olta::OwnerPtr<ButtonAppearanceSetting> m_customizeAppearanceSetting;
+    bool m_isBadgeVisible = false;
 };
 
 // An entry of a drop-down board.

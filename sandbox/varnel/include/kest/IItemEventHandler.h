@@ -9,6 +9,7 @@
 
 namespace kest {
 
+class ColorControl;
 class DropDownBoard;
 class Item;
 class List;
@@ -31,6 +32,8 @@ public:
     // The user edited a text.
     virtual void onTextChanged(Text* text);
     virtual void onTextChanged(Item* item, const std::wstring& text);
+    // A colour control's colour was set with notify.
+    virtual void onColorChanged(ColorControl* control);
     ~IItemEventHandler() override = default;
 };
 

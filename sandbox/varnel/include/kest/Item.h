@@ -97,6 +97,14 @@ protected:
     virtual void onChildChanged(Item& child);
     // A child is about to be destroyed (removeChild, clearContents); nothing by default.
     virtual void onChildRemoving(Item& child);
+    // Takes every child out, in order, without destroying them or telling anyone; they still name this item
+    // as their parent.
+    std::vector<olta::OwnerPtr<Item>> takeContents()
+    {
+        std::vector<olta::OwnerPtr<Item>> taken;
+        taken.swap(m_contents);
+        return taken;
+    }
 
 private:
     friend class QtItem;
