@@ -4,7 +4,7 @@
 #include "HostTools.h"
 #include "KestMainWindow.h"
 #include "SampleProject.h"
-#include "SandboxTest.h"
+#include "HostTestSupport.h"
 #include "TestHelpers.h"
 
 #include <kest/BaseUtil.h>
@@ -40,51 +40,8 @@ const char* const kCancelTool = "kest.MainToolbar.tool.jaqCmdAgentCancelEditMode
 const char* const kSampleTool = "kest.MainToolbar.tool.HostSampleEditModeCmd";
 
 // The host as it starts, without its tour.
-class HostControlsTest : public kest::test::SandboxTest {
+class HostControlsTest : public host::test::HostTest {
 protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        window = std::make_unique<kest::KestMainWindow>(L"Configurations", L"", L"Product");
-        olta::IUiManager::Get()->SetApplicationWindow(window.get());
-        host::registerProjectCommands();
-        host::registerToolCommands();
-        window->Initialize();
-        host::placeTools();
-        window->Show();
-    }
-
-    void TearDown() override
-    {
-        kest::sandbox::setMessageBoardDriver({});
-        kest::sandbox::setPalletDriver({});
-        olta::sandbox::closeEverything();
-        olta::IUiManager::Get()->SetApplicationWindow(nullptr);
-        window.reset();
-        SandboxTest::TearDown();
-    }
-
-    QMainWindow* bench() const { return kest::KestMainWindow::workBench()->qtWidget(); }
-    QToolButton* tool(const char* objectName) const { return findChild<QToolButton>(bench(), objectName); }
-
-    // The tools show their commands' state once the refresh that follows a change has run.
-    bool enabledSoon(const char* objectName, bool enabled) const
-    {
-        return waitFor([&] { return tool(objectName) && tool(objectName)->isEnabled() == enabled; });
-    }
-
-    void openProject() const
-    {
-        QTest::mouseClick(findChild<QWidget>(bench(), "kest.WelcomePanel.newDocument"), Qt::LeftButton);
-    }
-
-    void chooseWorkspaceTab(int index) const
-    {
-        auto* tabs = findChild<QTabBar>(bench(), "kest.MainTitleBar.workspaceTabs");
-        ASSERT_NE(tabs, nullptr);
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    }
-
     void startSampleEdit()
     {
         chooseWorkspaceTab(1);
@@ -115,7 +72,6 @@ protected:
                   kest::MainTitleBar::get()->currentWorkspaceTab()->m_name);
     }
 
-    std::unique_ptr<kest::KestMainWindow> window;
 };
 
 TEST_F(HostControlsTest, TheEditModeToolsAreUnavailableUntilAnEditModeRunsAndThenEndIt)

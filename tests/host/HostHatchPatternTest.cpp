@@ -4,7 +4,7 @@
 #include "SampleProject.h"
 
 #include "PopupDriver.h"
-#include "SandboxTest.h"
+#include "HostTestSupport.h"
 #include "TestHelpers.h"
 
 #include <kest/PushButton.h>
@@ -32,37 +32,15 @@ using kest::test::waitFor;
 
 const char* const kHatchTool = "kest.MainToolbar.tool.HostHatchPatternCmd";
 
-class HostHatchPatternTest : public kest::test::SandboxTest {
+class HostHatchPatternTest : public host::test::HostTest {
 protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        window = std::make_unique<kest::KestMainWindow>(L"Configurations", L"", L"Product");
-        olta::IUiManager::Get()->SetApplicationWindow(window.get());
-        host::registerProjectCommands();
-        host::registerToolCommands();
-        window->Initialize();
-        host::placeTools();
-        window->Show();
-    }
-    void TearDown() override
-    {
-        olta::sandbox::closeEverything();
-        olta::IUiManager::Get()->SetApplicationWindow(nullptr);
-        window.reset();
-        SandboxTest::TearDown();
-    }
-
-    QMainWindow* bench() const { return kest::KestMainWindow::workBench()->qtWidget(); }
-    QToolButton* tool() const { return findChild<QToolButton>(bench(), kHatchTool); }
+    static QToolButton* tool() { return HostTest::tool(kHatchTool); }
     QWidget* panel() const { return findChild<QWidget>(bench(), "HostHatchPatternPanel"); }
     QPushButton* hatchButton() const
     {
         QWidget* control = findChild<QWidget>(panel(), "QtHatchPatternButtonControl");
         return control ? control->findChild<QPushButton*>() : nullptr;
     }
-
-    std::unique_ptr<kest::KestMainWindow> window;
 };
 
 TEST_F(HostHatchPatternTest, ThePanelOffersTheProjectsPatternsAndGoesWithTheProject)

@@ -3,7 +3,7 @@
 #include "HostTools.h"
 #include "KestMainWindow.h"
 #include "SampleProject.h"
-#include "SandboxTest.h"
+#include "HostTestSupport.h"
 #include "TestHelpers.h"
 
 #include <kest/WorkBench.h>
@@ -30,38 +30,15 @@ using kest::test::waitFor;
 
 const char* const kTool = "kest.MainToolbar.tool.HostLineStylesCmd";
 
-class HostLineStylesTest : public kest::test::SandboxTest {
+class HostLineStylesTest : public host::test::HostTest {
 protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        window = std::make_unique<kest::KestMainWindow>(L"Configurations", L"", L"Product");
-        olta::IUiManager::Get()->SetApplicationWindow(window.get());
-        host::registerProjectCommands();
-        host::registerToolCommands();
-        window->Initialize();
-        host::placeTools();
-        window->Show();
-    }
+    static QToolButton* tool() { return HostTest::tool(kTool); }
 
-    void TearDown() override
+    // On the workspace 创建, where the tool is.
+    static void openProject()
     {
-        kest::sandbox::setPalletDriver({});
-        olta::sandbox::closeEverything();
-        olta::IUiManager::Get()->SetApplicationWindow(nullptr);
-        window.reset();
-        SandboxTest::TearDown();
-    }
-
-    QMainWindow* bench() const { return kest::KestMainWindow::workBench()->qtWidget(); }
-    QToolButton* tool() const { return findChild<QToolButton>(bench(), kTool); }
-
-    void openProject() const
-    {
-        QTest::mouseClick(findChild<QWidget>(bench(), "kest.WelcomePanel.newDocument"), Qt::LeftButton);
-        auto* tabs = findChild<QTabBar>(bench(), "kest.MainTitleBar.workspaceTabs");
-        ASSERT_NE(tabs, nullptr);
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        HostTest::openProject();
+        chooseWorkspaceTab(0);
     }
 
     struct Seen {
@@ -121,8 +98,6 @@ protected:
         }
         return false;
     }
-
-    std::unique_ptr<kest::KestMainWindow> window;
 };
 
 TEST_F(HostLineStylesTest, TheToolDropsDownTheProjectsLineStylesTypesAndWidths)

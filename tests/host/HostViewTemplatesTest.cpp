@@ -4,7 +4,7 @@
 #include "KestMainWindow.h"
 #include "KestViewTemplateManager.h"
 #include "SampleProject.h"
-#include "SandboxTest.h"
+#include "HostTestSupport.h"
 #include "TestHelpers.h"
 
 #include <kest/Pallet.h>
@@ -37,33 +37,14 @@ using kest::test::wide;
 
 const char* const kTool = "kest.MainToolbar.tool.HostViewTemplateCmd";
 
-class HostViewTemplatesTest : public kest::test::SandboxTest {
+class HostViewTemplatesTest : public host::test::HostTest {
 protected:
+    // On the workspace 修改, where the tool is.
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        window = std::make_unique<kest::KestMainWindow>(L"Configurations", L"", L"Product");
-        olta::IUiManager::Get()->SetApplicationWindow(window.get());
-        host::registerProjectCommands();
-        host::registerToolCommands();
-        window->Initialize();
-        host::placeTools();
-        window->Show();
-        auto* tabs = findChild<QTabBar>(bench(), "kest.MainTitleBar.workspaceTabs");
-        ASSERT_NE(tabs, nullptr);
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        HostTest::SetUp();
+        chooseWorkspaceTab(1);
     }
-
-    void TearDown() override
-    {
-        kest::sandbox::setPalletDriver({});
-        olta::sandbox::closeEverything();
-        olta::IUiManager::Get()->SetApplicationWindow(nullptr);
-        window.reset();
-        SandboxTest::TearDown();
-    }
-
-    QMainWindow* bench() const { return kest::KestMainWindow::workBench()->qtWidget(); }
 
     // Opens the manager with the tool; each modal window that shows (the manager first, then the dialogs it
     // opens) goes to the next step.
@@ -118,8 +99,6 @@ protected:
         return kest::isItemOf(item, kest::Text::Type) &&
                kest::sandbox::typeText(static_cast<kest::Text*>(item), text);
     }
-
-    std::unique_ptr<kest::KestMainWindow> window;
 };
 
 TEST_F(HostViewTemplatesTest, NewAddsANamedTemplateAndDeleteRemovesTheCurrentOne)

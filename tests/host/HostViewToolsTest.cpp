@@ -3,7 +3,7 @@
 #include "HostTools.h"
 #include "KestMainWindow.h"
 #include "SampleProject.h"
-#include "SandboxTest.h"
+#include "HostTestSupport.h"
 #include "TestHelpers.h"
 
 #include <kest/Pallet.h>
@@ -32,41 +32,13 @@ using kest::test::waitFor;
 const char* const kPreviewTool = "kest.MainToolbar.tool.HostPreviewCmd";
 const char* const kUploadTool = "kest.MainToolbar.tool.HostUploadCmd";
 
-class HostViewToolsTest : public kest::test::SandboxTest {
+class HostViewToolsTest : public host::test::HostTest {
 protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        window = std::make_unique<kest::KestMainWindow>(L"Configurations", L"", L"Product");
-        olta::IUiManager::Get()->SetApplicationWindow(window.get());
-        host::registerProjectCommands();
-        host::registerToolCommands();
-        window->Initialize();
-        host::placeTools();
-        window->Show();
-    }
-    void TearDown() override
-    {
-        kest::sandbox::setPalletDriver({});
-        olta::sandbox::closeEverything();
-        olta::IUiManager::Get()->SetApplicationWindow(nullptr);
-        window.reset();
-        SandboxTest::TearDown();
-    }
-
-    QMainWindow* bench() const { return kest::KestMainWindow::workBench()->qtWidget(); }
-    QToolButton* tool(const char* objectName) const { return findChild<QToolButton>(bench(), objectName); }
-    bool enabledSoon(const char* objectName, bool enabled) const
-    {
-        return waitFor([&] { return tool(objectName) && tool(objectName)->isEnabled() == enabled; });
-    }
     // A project opened from the welcome page, on the workspace 创建.
     void openProject()
     {
-        QTest::mouseClick(findChild<QWidget>(bench(), "kest.WelcomePanel.newDocument"), Qt::LeftButton);
-        auto* tabs = findChild<QTabBar>(bench(), "kest.MainTitleBar.workspaceTabs");
-        ASSERT_NE(tabs, nullptr);
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        HostTest::openProject();
+        chooseWorkspaceTab(0);
         uiDocument = olta::IUiDocumentViewManager::Get()->GetCurrentUiDocument();
         ASSERT_NE(uiDocument, nullptr);
     }
@@ -82,7 +54,6 @@ protected:
     }
     int openGroups() const { return olta::sandbox::openTransactionGroupCount(uiDocument->GetDocument()); }
 
-    std::unique_ptr<kest::KestMainWindow> window;
     olta::IUiDocument* uiDocument = nullptr;
 };
 
