@@ -1,6 +1,7 @@
 #include "KestTableCellDialog.h"
 
 #include "KestDebug.h"
+#include "KestViewTemplatePallet.h"
 #include "Qt/QtViewTemplateManager.h"
 
 #include <kest/AppearanceSetting.h>
@@ -60,17 +61,7 @@ int KestTableCellDialog::popup(const std::wstring& caption)
     m_widget = new QtTableCellDialog(this, nullptr);
     m_form->dumpContents();
 
-    Pallet pallet(false);
-    pallet.m_caption = caption;
-    PalletFooter& footer = pallet.rFooter();
-    footer.m_captions = {KEST_TR(L"确定"), KEST_TR(L"取消")};
-    footer.m_clickedIndex = 1;
-    const std::wstring close = KEST_TR(L"关闭");
-    pallet.rHeader().addButton(Info(close, close, L":/images/Close"));
-    pallet.setQtContent(m_widget, true);
-    pallet.setEventHander(this);
-    pallet.show(true);
-    return pallet.rFooter().m_clickedIndex;
+    return showViewTemplatePallet(caption, m_widget, this);
 }
 
 void KestTableCellDialog::parseData() {}

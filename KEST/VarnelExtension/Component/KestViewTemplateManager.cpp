@@ -4,6 +4,7 @@
 #include "KestLeftListWidgetSection.h"
 #include "KestRightTableSection.h"
 #include "KestTopToolBarSection.h"
+#include "KestViewTemplatePallet.h"
 #include "Qt/QtViewTemplateManager.h"
 
 #include <kest/Info.h>
@@ -56,17 +57,7 @@ int KestViewTemplateManager::popup(const std::wstring& caption)
     m_widget = new QtViewTemplateManager(this, nullptr);
     m_widget->setObjectName(QStringLiteral("KestViewTemplateManager"));
 
-    Pallet pallet(false);
-    pallet.m_caption = caption;
-    PalletFooter& footer = pallet.rFooter();
-    footer.m_captions = {KEST_TR(L"确定"), KEST_TR(L"取消")};
-    footer.m_clickedIndex = 1;
-    const std::wstring close = KEST_TR(L"关闭");
-    pallet.rHeader().addButton(Info(close, close, L":/images/Close"));
-    pallet.setQtContent(m_widget, true);
-    pallet.setEventHander(this);
-    pallet.show(true);
-    const int result = pallet.rFooter().m_clickedIndex;
+    const int result = showViewTemplatePallet(caption, m_widget, this);
     if (watch.gone())
         return result;
     s_lastSelectedItemName = m_leftSection->currentItemName();
