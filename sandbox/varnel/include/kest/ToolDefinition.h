@@ -2,6 +2,7 @@
 // Tools: what a toolbar button or drop-down menu does, registered by the id of the command it stands for.
 // The framework places a tool wherever its configuration names the id, and calls its handlers on clicks and
 // in every refresh pass.
+#include <kest/IInputControlHandler.h>
 #include <kest/Info.h>
 
 #include <memory>
@@ -11,23 +12,6 @@
 class QAbstractButton;
 
 namespace kest {
-
-// What every input handler shares. The journal flag says whether the framework wants the handler to
-// record the user's input in the journal; it is set unless the framework (or a test) clears it.
-class IInputControlHandler {
-public:
-    bool isJournalEnabled() const { return m_journalEnabled; }
-    void setJournalEnabled(bool enabled) { m_journalEnabled = enabled; }
-
-protected:
-    IInputControlHandler() = default;
-    ~IInputControlHandler() = default;
-    IInputControlHandler(const IInputControlHandler&) = default;
-    IInputControlHandler& operator=(const IInputControlHandler&) = default;
-
-private:
-    bool m_journalEnabled = true;
-};
 
 class IButtonControlHandler : public IInputControlHandler {
 public:
