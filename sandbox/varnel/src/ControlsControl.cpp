@@ -192,8 +192,15 @@ PalletView palletView(const Pallet& pallet)
     view.frameless = dialog->windowFlags().testFlag(Qt::FramelessWindowHint);
     view.stayOnTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     view.windowTitle = dialog->windowTitle().toStdWString();
-    if (auto* caption = dialog->findChild<QLabel*>(QStringLiteral("kest.Pallet.caption")))
+    if (auto* caption = dialog->findChild<QLabel*>(QStringLiteral("kest.Pallet.caption"))) {
         view.caption = caption->text().toStdWString();
+        view.captionCentered = caption->alignment().testFlag(Qt::AlignHCenter);
+    }
+    if (auto* icon = dialog->findChild<QLabel*>(QStringLiteral("kest.Pallet.headerIcon"));
+        icon && !icon->isHidden()) {
+        view.headerIcon = icon->property("kestIcon").toString().toStdWString();
+        view.headerIconTooltip = icon->toolTip().toStdWString();
+    }
     for (int index = 0;; ++index) {
         auto* button = dialog->findChild<QToolButton*>(QStringLiteral("kest.Pallet.header%1").arg(index));
         if (!button)
