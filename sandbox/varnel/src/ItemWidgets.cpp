@@ -270,8 +270,11 @@ protected:
     void draw(ButtonEx& button) override
     {
         showButton(*this, button);
+        // A style of the button's own stands in for the tree's.
+        const ButtonAppearanceSetting* own = button.customizeAppearanceSetting();
+        setStyleSheet(own ? buttonStyleSheetOf("QPushButton", *own) : QString());
         const AppearanceSetting* setting = button.appearanceSetting();
-        const ButtonAppearanceSetting* style = setting ? setting->buttonAppearanceSetting() : nullptr;
+        const ButtonAppearanceSetting* style = own ? own : setting ? setting->buttonAppearanceSetting() : nullptr;
         if (style) {
             const int extent = std::max(style->m_imageExtent, 1);
             setIconSize(button.image().empty() ? QSize(style->m_iconWidth, style->m_iconHeight)

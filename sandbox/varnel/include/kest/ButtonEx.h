@@ -9,6 +9,8 @@
 
 namespace kest {
 
+class ButtonAppearanceSetting;
+
 class ButtonEx : public Item, public ButtonControlAdpatation {
 public:
     static constexpr std::uint8_t Type = 1;
@@ -25,11 +27,18 @@ public:
     void assignInfo(const Info& info, const std::wstring& image);
     const std::wstring& image() const { return m_image; }
 
+    // A style of the button's own, drawn in place of the tree's button style; an empty owner goes back to
+    // the tree's.
+    void assignCustomizeAppearanceSetting(olta::OwnerPtr<ButtonAppearanceSetting> setting);
+    // The button's own style, or null.
+    const ButtonAppearanceSetting* customizeAppearanceSetting() const { return m_customizeAppearanceSetting.get(); }
+
 protected:
     ButtonEx(Item* parent, std::uint8_t type);
 
 private:
     std::wstring m_image;
+    olta::OwnerPtr<ButtonAppearanceSetting> m_customizeAppearanceSetting;
 };
 
 // An entry of a drop-down board.
