@@ -235,6 +235,8 @@ public:
     // lists it under the category (the null identity lists it under none). Its id should come from
     // newElementId().
     IElement* adoptElement(std::unique_ptr<IElement> element, const UniIdentity& category);
+    // A null entry at the end of the category's list, as the platform's lists may hold.
+    void listNullEntry(const UniIdentity& category);
     // The next id of the one sequence that every element of every document takes its id from.
     static ElementId newElementId();
     // Raises document event 3 (renamed).
