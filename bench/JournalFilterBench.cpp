@@ -3,10 +3,11 @@
 // this event out? leave this widget out?) for every mouse, key and focus event at every widget that the event
 // visits on its way up. A mouse press that no widget takes visits every widget from the innermost to the top.
 //
-// The scene is a chain of plain widgets 31 deep; a press sent to the innermost one is offered to all 31. No
-// rule of the filter holds for them, so each question walks the parents to the top (the filter's worst case
-// for a widget that is recorded). Each repetition times a batch of presses delivered while the journal records
-// and a batch delivered while it does not; the figure is the ratio of the cost of a press in the two.
+// The scene is a chain of plain widgets 31 deep, shown as the widgets that a user presses are; a press sent to
+// the innermost one is offered to all 31. No rule of the filter holds for them, so each answer depends on the
+// whole chain above the widget (the filter's worst case for a widget that is recorded). Each repetition times a
+// batch of presses delivered while the journal records and a batch delivered while it does not; the figure is the
+// ratio of the cost of a press in the two.
 //
 //   JournalFilterBench [--repetitions=41] [--batch-ms=5]
 #include "BenchSupport.h"
@@ -42,6 +43,9 @@ struct Scene {
             current->setObjectName(QStringLiteral("level%1").arg(level));
         }
         innermost = current;
+        // The user presses widgets that are shown.
+        root.resize(200, 200);
+        root.show();
     }
 };
 

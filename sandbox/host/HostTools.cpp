@@ -1,7 +1,12 @@
 #include "HostTools.h"
 
 #include "EditMode.h"
+#include "LineStyles.h"
+#include "HatchPatterns.h"
 #include "ProjectInfo.h"
+#include "ViewTemplates.h"
+#include "ViewTools.h"
+#include "TestCaseCommands.h"
 
 #include "ButtonDefinition/KestButtonDefinition.h"
 #include "Commands/PreferenceSetting/Family_PreferenceSettingCommand.h"
@@ -31,6 +36,11 @@ void registerToolCommands()
         std::fprintf(stderr, "kest-sandbox: the preference-setting command could not be registered\n");
     registerEditModeCommands();
     registerProjectInfoCommand();
+    registerViewTemplateCommand();
+    registerLineStylesCommand();
+    registerViewToolCommands();
+    registerTestCaseCommands();
+    registerHatchPatternCommand();
 }
 
 void placeTools()
@@ -52,6 +62,11 @@ void placeTools()
         {L"jaqCmdAgentCancelEditMode", L""},
         {L"HostSampleEditModeCmd", L"修改"},
         {L"HostProjectInfoCmd", L"创建"},
+        {L"HostViewTemplateCmd", L"修改"},
+        {L"HostLineStylesCmd", L"创建"},
+        {L"HostPreviewCmd", L"创建"},
+        {L"HostUploadCmd", L"创建"},
+        {L"HostHatchPatternCmd", L"创建"},
     };
     for (const Placement& placement : placements) {
         if (!toolbar->addToolButton(placement.toolId, placement.workspace))

@@ -1,5 +1,8 @@
 #include "SampleProject.h"
 
+#include "LineStyles.h"
+#include "HatchPatterns.h"
+
 #include <olta/IDocument.h>
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/sandbox/Control.h>
@@ -73,6 +76,8 @@ void openSampleProject(const std::wstring& kind)
     olta::sandbox::ModelView* plan = document->addModelView(L"标高 1", olta::BuiltInViewType::Plan, L"楼层平面");
     olta::sandbox::ModelView* elevation = document->addModelView(L"东", olta::BuiltInViewType::Elevation, L"立面");
     olta::sandbox::ModelView* view3D = document->addModelView(L"三维", olta::BuiltInViewType::View3D, L"三维视图");
+    addSampleLineStyles(document);
+    addSampleHatchPatterns(document);
     olta::sandbox::UiDocument* uiDocument = olta::sandbox::openUiDocument(document, plan);
     olta::IUiView* planView = uiDocument ? olta::IUiDocumentViewManager::Get()->GetCurrentUiView() : nullptr;
     if (!planView || !olta::sandbox::openUiView(uiDocument, elevation) || !olta::sandbox::openUiView(uiDocument, view3D)) {

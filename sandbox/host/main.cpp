@@ -3,8 +3,11 @@
 #include "IdleReport.h"
 #include "KestMainWindow.h"
 #include "PlatformMessages.h"
+#include "TestCaseCommands.h"
+#include "Test/TestCase/TestCaseExtension.h"
 #include "Tour.h"
 
+#include <olta/DebugMode.h>
 #include <olta/sandbox/Control.h>
 
 #include <QApplication>
@@ -26,7 +29,12 @@ int main(int argc, char** argv)
     const QCommandLineOption reportIdle(QStringLiteral("report-idle"),
                                         QStringLiteral("Print \"idle\" and quit once the started editor is idle."));
     parser.addOption(reportIdle);
+    const QCommandLineOption testCases(QStringLiteral("test-cases"),
+                                       QStringLiteral("Start with the developer tests' workspaces (also KEST_TEST_CASES=1)."));
+    parser.addOption(testCases);
     parser.process(app);
+    // Before the editor starts: the framework asks for the tests' title bar and toolbar once, as it starts.
+    olta::DEBUG_MODE_Family_KestTestCase.SetEnabled(host::testCasesWanted(parser.isSet(testCases)));
 
     olta::sandbox::setEchoWarnings(true);
     std::vector<std::wstring> arguments;

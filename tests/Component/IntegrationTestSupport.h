@@ -186,6 +186,13 @@ public:
     }
     olta::ICanvas* GetCanvas() const override { return nullptr; }
     void ApplyActionText(const std::wstring&) override {}
+    std::vector<const olta::IGraphicsElementShape*> GetVisibleGreps() const override { return {}; }
+    int GetWindowWidth() const override { return m_window.width(); }
+    int GetWindowHeight() const override { return m_window.height(); }
+    void SetWindowWidth(int width) override { m_window.resize(width, m_window.height()); }
+    void SetWindowHeight(int height) override { m_window.resize(m_window.width(), height); }
+    bool IsMaximized() const override { return false; }
+    bool SetModifyActionCommand(const std::wstring&) override { return false; }
 
     bool windowless = false;
 

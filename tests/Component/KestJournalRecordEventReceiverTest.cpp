@@ -1060,6 +1060,249 @@ TEST_F(JournalFilterTest, JournalDoesNotRecordWhatTheFilterLeavesOut)
     EXPECT_TRUE(plainRecorded);
 }
 
+// ---- answers kept between two questions ------------------------------------------------------------------
+// The filter keeps what a chain of shown widgets says to its rules; every change between two questions must
+// still give the answer that a walk of the chain as it is now gives.
+
+// A chain of widgets below a root of the given class, shown (so polished); levels[0] is the root, the last
+// level the widget asked about.
+struct ShownChain {
+    std::unique_ptr<QWidget> root;
+    std::vector<QWidget*> levels;
+    QWidget* target() const { return levels.back(); }
+};
+
+template <class Root>
+ShownChain shownChain(int levels, const char* rootName = "root")
+{
+    ShownChain chain;
+    chain.root = std::make_unique<Root>();
+    chain.root->setObjectName(QString::fromLatin1(rootName));
+    chain.levels.push_back(chain.root.get());
+    for (int i = 0; i < levels; ++i) {
+        auto* level = new QWidget(chain.levels.back());
+        level->setObjectName(QStringLiteral("level%1").arg(i + 1));
+        chain.levels.push_back(level);
+    }
+    chain.root->resize(100, 100);
+    chain.root->show();
+    return chain;
+}
+
+// Moves a widget under another, shown again as the user would see it.
+void moveUnder(QWidget* widget, QWidget* parent)
+{
+    widget->setParent(parent);
+    widget->show();
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<ShownChain()> build;
+    std::function<void(ShownChain&, QWidget& elsewhere)> change;
+    bool before;
+    bool after;
+};
+
+TEST_F(JournalFilterTest, AnswersAfterAChangeBetweenTwoQuestionsAsAWalkWould)
+{
+    const ChangeCase cases[] = {
+        {"an ancestor renamed to the login form", [] { return shownChain<QWidget>(5); },
+         [](ShownChain& c, QWidget&) { c.levels[2]->setObjectName(QStringLiteral("JaqCollaborationLoginForm")); },
+         false, true},
+        {"the login form renamed", [] { return shownChain<QWidget>(5, "JaqCollaborationLoginForm"); },
+         [](ShownChain& c, QWidget&) { c.root->setObjectName(QStringLiteral("form")); }, true, false},
+        {"the widget itself renamed to the login form", [] { return shownChain<QWidget>(2); },
+         [](ShownChain& c, QWidget&) { c.target()->setObjectName(QStringLiteral("JaqCollaborationLoginForm")); },
+         false, true},
+        {"moved into a debug-mode dialog", [] { return shownChain<QWidget>(3); },
+         [](ShownChain& c, QWidget&) {
+             auto* dialog = new DebugModeDlg;
+             dialog->setObjectName(QStringLiteral("dialog"));
+             moveUnder(dialog, c.root.get());
+             moveUnder(c.levels[2], dialog);
+         },
+         false, true},
+        {"moved out of a tool dialog", [] { return shownChain<MaterialSelectionDialog>(3); },
+         [](ShownChain& c, QWidget& elsewhere) { moveUnder(c.levels[1], &elsewhere); }, true, false},
+        {"the widget itself moved out of a tool dialog", [] { return shownChain<MaterialSelectionDialog>(3); },
+         [](ShownChain& c, QWidget& elsewhere) { moveUnder(c.target(), &elsewhere); }, true, false},
+        {"moved into a Qtitan widget", [] { return shownChain<QWidget>(3); },
+         [](ShownChain& c, QWidget&) {
+             auto* ribbon = new Qtitan::RibbonBar;
+             ribbon->setObjectName(QStringLiteral("ribbon"));
+             moveUnder(ribbon, c.root.get());
+             moveUnder(c.levels[1], ribbon);
+         },
+         false, true},
+        {"a debug-mode dialog moved out of reach", [] { return shownChain<DebugModeDlg>(30); },
+         [](ShownChain& c, QWidget&) {
+             auto* extra = new QWidget;
+             extra->setObjectName(QStringLiteral("extra"));
+             moveUnder(extra, c.root.get());
+             moveUnder(c.levels[1], extra);
+         },
+         true, false},
+        {"IsDefinition set", [] { return shownChain<QWidget>(2); },
+         [](ShownChain& c, QWidget&) { c.target()->setProperty("IsDefinition", false); }, false, true},
+        {"IsDefinition removed", [] {
+             ShownChain chain = shownChain<QWidget>(2);
+             chain.target()->setProperty("IsDefinition", true);
+             return chain;
+         },
+         [](ShownChain& c, QWidget&) { c.target()->setProperty("IsDefinition", QVariant()); }, true, false},
+        {"IsDefinition set on the parent only", [] { return shownChain<QWidget>(2); },
+         [](ShownChain& c, QWidget&) { c.levels[1]->setProperty("IsDefinition", true); }, false, false},
+        {"another property set", [] {
+             ShownChain chain = shownChain<QWidget>(2);
+             chain.target()->setProperty("IsDefinition", true);
+             return chain;
+         },
+         [](ShownChain& c, QWidget&) { c.target()->setProperty("isDefinition", QVariant()); }, true, true},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownChain chain = c.build();
+        QWidget elsewhere;
+        elsewhere.setObjectName(QStringLiteral("elsewhere"));
+        elsewhere.show();
+        // Asked twice, so that the second answer is a kept one.
+        EXPECT_EQ(ignoresWidget(chain.target()), c.before);
+        EXPECT_EQ(ignoresWidget(chain.target()), c.before);
+        c.change(chain, elsewhere);
+        EXPECT_EQ(ignoresWidget(chain.target()), c.after);
+        EXPECT_EQ(ignoresWidget(chain.target()), c.after);
+    }
+    EXPECT_TRUE(newWarnings().empty());
+}
+
+// A widget whose class reads as one class after another, as a widget's does while it is destroyed: first its
+// own, then each of its bases in turn.
+class WidgetOfChangingClass : public QWidget {
+public:
+    const QMetaObject* metaObject() const override { return m_metaObject; }
+    void becomes(const QMetaObject& other) { m_metaObject = &other; }
+
+private:
+    const QMetaObject* m_metaObject = &QWidget::staticMetaObject;
+};
+
+TEST_F(JournalFilterTest, AnswersForTheClassesThatADestroyedAncestorReadsAs)
+{
+    struct Case {
+        const char* name;
+        std::vector<const QMetaObject*> classes;  // in turn, each of the next a base
+        std::vector<bool> ignored;
+    };
+    const Case cases[] = {
+        {"a class derived from the debug-mode dialog", {&DerivedDebugModeDlg::staticMetaObject,
+                                                        &DebugModeDlg::staticMetaObject, &QWidget::staticMetaObject},
+         {false, true, false}},
+        {"a class derived from a tool dialog", {&DerivedMaterialSelectionDialog::staticMetaObject,
+                                                &MaterialSelectionDialog::staticMetaObject,
+                                                &QWidget::staticMetaObject},
+         {false, true, false}},
+        {"the debug-mode dialog", {&DebugModeDlg::staticMetaObject, &QWidget::staticMetaObject}, {true, false}},
+        {"a Qtitan class", {&Qtitan::RibbonBar::staticMetaObject, &QWidget::staticMetaObject}, {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WidgetOfChangingClass root;
+        root.setObjectName(QStringLiteral("root"));
+        root.becomes(*c.classes.front());
+        auto* child = new QWidget(&root);
+        child->setObjectName(QStringLiteral("child"));
+        auto* grandChild = new QWidget(child);
+        grandChild->setObjectName(QStringLiteral("grandChild"));
+        root.show();
+        for (std::size_t i = 0; i < c.classes.size(); ++i) {
+            SCOPED_TRACE(c.classes[i]->className());
+            root.becomes(*c.classes[i]);
+            EXPECT_EQ(ignoresWidget(grandChild), c.ignored[i]);
+            EXPECT_EQ(ignoresWidget(grandChild), c.ignored[i]);
+            EXPECT_EQ(ignoresWidget(child), c.ignored[i]);
+        }
+        root.becomes(QWidget::staticMetaObject);
+    }
+    EXPECT_TRUE(newWarnings().empty());
+}
+
+TEST_F(JournalFilterTest, AWidgetBuiltWhereAnotherWasDestroyedIsAskedAboutAfresh)
+{
+    // Under the same parent, with nothing else changed: only the name of the one at the address differs.
+    ShownChain chain = shownChain<QWidget>(2);
+    alignas(QWidget) unsigned char storage[sizeof(QWidget)];
+    auto* first = new (storage) QWidget(chain.target());
+    first->setObjectName(QStringLiteral("JaqCollaborationLoginForm"));
+    first->show();
+    EXPECT_TRUE(ignoresWidget(first));
+    EXPECT_TRUE(ignoresWidget(first));
+    first->~QWidget();
+    auto* second = new (storage) QWidget(chain.target());
+    second->setObjectName(QStringLiteral("second"));
+    second->show();
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(storage));
+    EXPECT_FALSE(ignoresWidget(second));
+    second->~QWidget();
+}
+
+TEST_F(JournalFilterTest, AChangeWhileNoFilterExistsIsSeenByTheNextFilter)
+{
+    ShownChain chain = shownChain<QWidget>(3);
+    EXPECT_FALSE(ignoresWidget(chain.target()));
+    EXPECT_FALSE(ignoresWidget(chain.target()));
+    m_window.reset();
+    chain.levels[1]->setObjectName(QStringLiteral("JaqCollaborationLoginForm"));
+    m_window = std::make_unique<kest::KestMainWindow>(L"Configurations", L"", L"Product");
+    ASSERT_EQ(olta::sandbox::journalReceivers().size(), 1u);
+    m_receiver = olta::sandbox::journalReceivers().front();
+    EXPECT_TRUE(ignoresWidget(chain.target()));
+}
+
+TEST_F(JournalFilterTableTest, AnswersAfterAChangeOfTheTableBetweenTwoPresses)
+{
+    QWidget* cell = m_table->cellWidget(1, materialColumn);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(ignoresEvent(cell, &press));
+    EXPECT_TRUE(ignoresEvent(cell, &press));
+    m_table->setObjectName(QStringLiteral("GraphicsStyleTableCopy"));
+    EXPECT_FALSE(ignoresEvent(cell, &press));
+    m_table->setObjectName(QStringLiteral("GraphicsStyleTable"));
+    EXPECT_TRUE(ignoresEvent(cell, &press));
+
+    // The cell widget moved out of the table lies in no table.
+    QWidget elsewhere;
+    elsewhere.setObjectName(QStringLiteral("elsewhere"));
+    elsewhere.show();
+    moveUnder(cell, &elsewhere);
+    EXPECT_FALSE(ignoresEvent(cell, &press));
+    // and moved into another table of the name, it lies in that one.
+    const std::unique_ptr<QTableWidget> other = makeStyleTable("GraphicsStyleTable");
+    other->show();
+    other->setCellWidget(2, materialColumn, cell);
+    EXPECT_TRUE(ignoresEvent(cell, &press));
+    other->setCellWidget(2, materialColumn, nullptr);
+    EXPECT_TRUE(newWarnings().empty());
+}
+
+TEST_F(JournalFilterTableTest, OnlyTheNearestTableCounts)
+{
+    // A table of another name inside a material cell: its cells are judged by itself, not by the outer table.
+    std::unique_ptr<QTableWidget> inner = makeStyleTable("InnerTable");
+    QTableWidget* innerTable = inner.get();
+    m_table->setCellWidget(1, materialColumn, inner.release());
+    innerTable->show();
+    QWidget* innerCell = innerTable->cellWidget(1, materialColumn);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(ignoresEvent(innerCell, &press));
+    EXPECT_FALSE(ignoresEvent(innerCell, &press));
+    // The inner table itself is a cell widget of the outer one.
+    EXPECT_TRUE(ignoresEvent(innerTable, &press));
+    innerTable->setObjectName(QStringLiteral("GraphicsStyleTable"));
+    EXPECT_TRUE(ignoresEvent(innerCell, &press));
+    EXPECT_TRUE(newWarnings().empty());
+}
+
 } // namespace
 
 #include "KestJournalRecordEventReceiverTest.moc"

@@ -25,7 +25,10 @@ namespace {
 const char* const kPictures[] = {"01-welcome.png",         "02-new-project.png",      "03-edit-mode.png",
                                  "04-edit-mode-applied.png", "05-second-view.png",      "06-view-house.png",
                                  "07-project-info.png",      "08-project-renamed.png",  "09-light-theme.png",
-                                 "10-close-question.png",    "11-welcome-after-close.png"};
+                                 "10-close-question.png",    "11-welcome-after-close.png", "12-hatch-pattern-picked.png",
+                                 "13-hatch-pattern-board.png", "14-line-style-dropdown.png", "15-preview-pallet.png",
+                                 "15-preview-ended.png",     "16-upload-selector.png",  "16-upload-announced.png",
+                                 "17-view-templates.png"};
 
 // What Qt may print on a real display without anything being wrong: nothing so far. Each entry is a regular
 // expression for one line, with the reason it is harmless.
@@ -117,6 +120,48 @@ TEST(HostTour, WritesAPictureOfEachStepOffscreen)
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     expectPictures(directory);
     EXPECT_EQ(unexpectedLines(run, directory, false), "") << "the log holds what a user needs only";
+}
+
+// With the developer tests' switch on (as KEST_TEST_CASES=1 starts the host), the same tour goes on through
+// the tests' workspace, the colour picker, the check buttons, the line-edit combo box and a high-degree
+// notice; the third check button's report is the one line the host prints besides the pictures.
+TEST(HostTour, RunsTheDeveloperTestsTourWithTheirSwitchOn)
+{
+    QTemporaryDir directory;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(directory.isValid() && runtime.isValid());
+    QProcessEnvironment environment = environmentWith(runtime, QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("KEST_TEST_CASES"), QStringLiteral("1"));
+    const TourRun run = runTour(environment, directory.path());
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    expectPictures(directory);
+    const char* const testPictures[] = {"18-test-workspace.png", "19-color-picker.png",
+                                        "20-check-button-3-checked.png", "21-line-edit-refuses-1001.png",
+                                        "22-high-degree-announcement.png"};
+    const QImage last(directory.filePath(QString::fromLatin1(kPictures[std::size(kPictures) - 1])));
+    QImage previous = last;
+    for (const char* name : testPictures) {
+        SCOPED_TRACE(name);
+        const QImage picture(directory.filePath(QString::fromLatin1(name)));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), last.size());
+        EXPECT_NE(picture, previous);
+        previous = picture;
+    }
+    const QRegularExpression report(QStringLiteral(
+        R"(^Test\\TestCase\\DropDownMenu\\TestCase_MenuItemCommand:\d+: kest_test::TestCase_CheckButtonCommand_3::ExecuteCommand: checked$)"));
+    QStringList unexpected;
+    int reports = 0;
+    const QString printed = QString::fromStdString(unexpectedLines(run, directory, false));
+    for (const QString& line : printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (report.match(line).hasMatch())
+            ++reports;
+        else
+            unexpected << line;
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(unexpected.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // An X server of the test's own, with a window manager, for as long as the test runs.

@@ -6,13 +6,19 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QLatin1String>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QObject>
 #include <QString>
+#include <QPointer>
 #include <QTableWidget>
+#include <QThread>
+#include <QWidget>
+#include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -23,6 +29,9 @@ namespace kest {
 namespace {
 
 KEST_WARNING_SOURCE_FILE("Component/KestJournalRecordEventReceiver");
+
+// A widget that carries this dynamic property is not recorded (looked for as QByteArrayLiteral too).
+const char* const isDefinitionProperty = "IsDefinition";
 
 // The debug-mode dialog is looked for this many parents up from the widget, no further.
 constexpr int debugModeDialogParentLimit = 30;
@@ -163,7 +172,22 @@ enum ClassFact : unsigned {
     QtitanByClass = 1u << 3,      // the class or a base lies in Qtitan, and no class before it lacks a name
     NamelessByClass = 1u << 4,    // a class on the way up the bases lacks a name before any lies in Qtitan
     TableWidget = 1u << 5,        // a QTableWidget
+    // The class or one of its bases is one that a recording rule names (a table included). While an object
+    // is being destroyed its class reads as each of its bases in turn, so only such a class can change an
+    // answer then.
+    NamedByARule = 1u << 6,
 };
+
+bool namedByARule(const char* className)
+{
+    if (sameName(className, "DebugModeDlg") || startsWithNameSpace(className, "Qtitan"))
+        return true;
+    for (const char* dialog : unrecordedDialogClassNames) {
+        if (sameName(className, dialog))
+            return true;
+    }
+    return false;
+}
 
 // Out of line: only a class seen for the first time needs it.
 [[gnu::noinline]] unsigned factsOf(const QMetaObject* metaObject)
@@ -191,7 +215,12 @@ enum ClassFact : unsigned {
         }
     }
     if (metaObject->inherits(&QTableWidget::staticMetaObject))
-        facts |= TableWidget;
+        facts |= TableWidget | NamedByARule;
+    for (const QMetaObject* current = metaObject; current; current = current->superClass()) {
+        const char* name = current->className();
+        if (name && *name && namedByARule(name))
+            facts |= NamedByARule;
+    }
     return facts;
 }
 
@@ -235,8 +264,9 @@ bool hasObjectName(const QObject* object, QLatin1String objectName)
 // The rules of the recording question that look up the chain from the object to its top, in their order: the
 // debug-mode dialog within reach, the tools' dialogs, the Qtitan namespace by class and along the chain, the
 // login form. The chain is walked once, each level's class looked at once; the rules are then answered from
-// what the walk saw, in their order, each with the warnings that it writes.
-bool IsQObjectInUnrecordedChain(const QObject* object)
+// what the walk saw, in their order, each with the warnings that it writes. Out of line, as every walk: most
+// questions are answered from a kept chain.
+[[gnu::noinline]] bool IsQObjectInUnrecordedChain(const QObject* object)
 {
     const QLatin1String loginForm("JaqCollaborationLoginForm");
     unsigned ownFacts = 0;
@@ -294,15 +324,11 @@ QTableWidget* FindAncestorTableWidget(const QObject* object)
     return nullptr;
 }
 
-bool IsQObjectInTableCell(const QObject* object, const QEvent* event, const std::wstring& tableName,
-                          const std::wstring& rowHeaderText, const std::wstring& columnHeaderText)
+// The cell test from the table on: the table is the nearest QTableWidget above the object, or null.
+[[gnu::noinline]] bool IsQObjectInTableCellOf(const QObject* object, QTableWidget* table, const QEvent* event,
+                            const std::wstring& tableName, const std::wstring& rowHeaderText,
+                            const std::wstring& columnHeaderText)
 {
-    if (!object)
-        return false;
-    QObject* parent = object->parent();
-    QTableWidget* table = parent && isTableWidget(parent) ? static_cast<QTableWidget*>(parent) : nullptr;
-    if (!table)
-        table = FindAncestorTableWidget(parent);
     if (!table || table->objectName().toStdWString() != tableName)
         return false;
 
@@ -322,15 +348,12 @@ bool IsQObjectInTableCell(const QObject* object, const QEvent* event, const std:
 
     if (row < 0) {
         // Without a cell there is nothing to judge by: only a press or release on the viewport names a cell,
-        // the one under the pointer.
+        // the one under the pointer (of the same nearest table).
         const auto* mouseEvent = dynamic_cast<const QMouseEvent*>(event);
         if (!mouseEvent || !IsScrollAreaViewport(object))
             return false;
-        const QTableWidget* viewportTable = FindAncestorTableWidget(object);
-        if (!viewportTable)
-            return false;
-        row = viewportTable->rowAt(mouseEvent->pos().y());
-        column = viewportTable->columnAt(mouseEvent->pos().x());
+        row = table->rowAt(mouseEvent->pos().y());
+        column = table->columnAt(mouseEvent->pos().x());
         if (row == -1 || column == -1)
             return false;
     }
@@ -345,7 +368,231 @@ bool IsQObjectInTableCell(const QObject* object, const QEvent* event, const std:
            (columnHeaderText.empty() || columnHeader == columnHeaderText);
 }
 
+[[gnu::noinline]] bool IsQObjectInTableCell(const QObject* object, const QEvent* event, const std::wstring& tableName,
+                          const std::wstring& rowHeaderText, const std::wstring& columnHeaderText)
+{
+    if (!object)
+        return false;
+    QObject* parent = object->parent();
+    QTableWidget* table = parent && isTableWidget(parent) ? static_cast<QTableWidget*>(parent) : nullptr;
+    if (!table)
+        table = FindAncestorTableWidget(parent);
+    return IsQObjectInTableCellOf(object, table, event, tableName, rowHeaderText, columnHeaderText);
+}
+
+// ---- answers kept per widget ------------------------------------------------------------------------------
+// The journal asks both recording questions at every widget that an event visits on its way up, and each
+// question is about the widget's whole chain of parents: walked each time, a press through a deep chain costs
+// many times its delivery. So what the chain says to the rules is kept per widget, worked out from its parent's,
+// for chains of polished widgets (built, so their classes read as their own) of the GUI thread with no broken
+// level (the walks that warn are walked every time). A kept answer holds while the chain stays as it was:
+// - a reparenting, a rename or a change of the "IsDefinition" property of any widget of a kept chain makes every
+//   kept answer stale (the widgets of kept chains are watched for it);
+// - the widget asked about must be the same object (not one built later at its address), under the same parent;
+// - an object's class reads as each of its bases while it is destroyed: the levels whose class or a base is one
+//   that a rule names are kept with their class and looked at again each time.
+
+// Levels of a chain that are looked at again each time; a chain with more is not kept.
+constexpr int maxLevelsLookedAtAgain = 4;
+// Deeper chains are walked each time.
+constexpr int maxKeptChainDepth = 64;
+// Debug-mode dialog distance standing for "none within reach".
+constexpr int noDebugModeDialog = debugModeDialogParentLimit + 1;
+
+// What is looked at on each question comes first, on one cache line.
+struct KeptChain {
+    const QObject* address = nullptr;
+    unsigned generation = 0;
+    bool unrecorded = false;  // the answer of the widget question
+    bool isDefinition = false;
+    bool inToolDialog = false;
+    bool inQtitanChain = false;  // a level's own class lies in Qtitan
+    bool inLoginForm = false;
+    const QObject* parent = nullptr;
+    const QMetaObject* metaObject = nullptr;
+    QPointer<QObject> object;  // null once the object is destroyed, whatever comes at its address then
+    QTableWidget* tableAbove = nullptr;  // the nearest table above the object
+    unsigned classFacts = 0;
+    int debugModeDistance = noDebugModeDialog;  // parents up to the nearest debug-mode dialog, capped
+    int levelsLookedAtAgain = 0;
+    struct Level {
+        const QObject* object = nullptr;
+        const QMetaObject* metaObject = nullptr;
+    } lookedAtAgain[maxLevelsLookedAtAgain];
+};
+
+// Kept chains by object address; a chain that meets another's slot replaces it.
+KeptChain s_keptChains[1024];
+// Raised by every change that may make a kept chain stale; a chain kept under another value is stale.
+unsigned s_generation = 1;
+
+KeptChain& keptSlot(const QObject* object)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(object);
+    return s_keptChains[((address >> 4) ^ (address >> 14)) % std::size(s_keptChains)];
+}
+
+void forgetKeptChains()
+{
+    for (KeptChain& kept : s_keptChains)
+        kept = KeptChain();
+    ++s_generation;
+}
+
+// Watches the widgets of kept chains: their reparenting, their renames and a change of their "IsDefinition"
+// property make the kept chains stale. It lives with the application, while a filter exists; the kept chains go
+// with it.
+class ChainWatcher final : public QObject {
+public:
+    using QObject::QObject;
+    ~ChainWatcher() override { forgetKeptChains(); }
+
+    void watch(QObject* object)
+    {
+        object->installEventFilter(this);
+        connect(object, &QObject::objectNameChanged, this, &ChainWatcher::changed, Qt::UniqueConnection);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A question between the two works the chain out as it is then; the second makes that stale again.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ParentAboutToChange || type == QEvent::ParentChange ||
+            (type == QEvent::DynamicPropertyChange &&
+             static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == isDefinitionProperty))
+            changed();
+        return false;
+    }
+
+private:
+    void changed() { ++s_generation; }
+};
+
+QPointer<ChainWatcher> s_watcher;
+int s_filters = 0;  // filters alive: the watcher goes with the last
+
+ChainWatcher* chainWatcher()
+{
+    if (!s_watcher) {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application || application->thread() != QThread::currentThread())
+            return nullptr;
+        s_watcher = new ChainWatcher(application);
+    }
+    return s_watcher;
+}
+
+// The object's own class is looked at again only when a rule names it or a base: a polished widget's class
+// changes only while it is destroyed, and then reads as its bases.
+inline bool isCurrent(const KeptChain& kept, const QObject* object)
+{
+    if (kept.address != object || kept.generation != s_generation || object->parent() != kept.parent ||
+        kept.object.isNull())
+        return false;
+    for (int i = 0; i < kept.levelsLookedAtAgain; ++i) {
+        if (kept.lookedAtAgain[i].object->metaObject() != kept.lookedAtAgain[i].metaObject)
+            return false;
+    }
+    return true;
+}
+
+// A level of a chain that may be kept: a polished widget of the watcher's thread, of a sound class.
+bool mayBeKept(const QObject* level, const ChainWatcher* watcher)
+{
+    if (!level->isWidgetType() || !static_cast<const QWidget*>(level)->testAttribute(Qt::WA_WState_Polished) ||
+        level->thread() != watcher->thread())
+        return false;
+    const QMetaObject* metaObject = level->metaObject();
+    if (!metaObject)
+        return false;
+    const char* className = metaObject->className();
+    return className && *className && !(classFacts(metaObject) & NamelessByClass);
+}
+
+// The kept chain of the object, worked out (with those of its parents) when there is none; null for a chain
+// that is not kept, which the rules then walk.
+[[gnu::noinline]] const KeptChain* workOutChain(const QObject* object)
+{
+    ChainWatcher* watcher = chainWatcher();
+    if (!watcher)
+        return nullptr;
+    const QObject* levels[maxKeptChainDepth];
+    int depth = 0;
+    KeptChain above;  // the chain above the levels still to work out; none at the top
+    bool aboveKept = false;
+    for (const QObject* current = object; current; current = current->parent()) {
+        const KeptChain& kept = keptSlot(current);
+        if (current != object && isCurrent(kept, current)) {
+            above = kept;
+            aboveKept = true;
+            break;
+        }
+        if (depth == maxKeptChainDepth || !mayBeKept(current, watcher))
+            return nullptr;
+        levels[depth++] = current;
+    }
+    const QLatin1String loginForm("JaqCollaborationLoginForm");
+    for (int i = depth - 1; i >= 0; --i) {
+        auto* level = const_cast<QObject*>(levels[i]);
+        KeptChain chain;
+        chain.address = level;
+        chain.object = level;
+        chain.parent = level->parent();
+        chain.metaObject = level->metaObject();
+        chain.generation = s_generation;
+        chain.classFacts = classFacts(chain.metaObject);
+        const unsigned facts = chain.classFacts;
+        chain.debugModeDistance = (facts & DebugModeDialog)
+                                      ? 0
+                                      : (aboveKept ? std::min(above.debugModeDistance + 1, noDebugModeDialog)
+                                                   : noDebugModeDialog);
+        chain.inToolDialog = (facts & UnrecordedDialog) || (aboveKept && above.inToolDialog);
+        chain.inQtitanChain = (facts & EndsNameSpaceWalk) || (aboveKept && above.inQtitanChain);
+        chain.inLoginForm = hasObjectName(level, loginForm) || (aboveKept && above.inLoginForm);
+        if (aboveKept) {
+            chain.tableAbove = (above.classFacts & TableWidget) ? static_cast<QTableWidget*>(above.object.data())
+                                                                : above.tableAbove;
+            chain.levelsLookedAtAgain = above.levelsLookedAtAgain;
+            std::copy(std::begin(above.lookedAtAgain), std::end(above.lookedAtAgain), chain.lookedAtAgain);
+        }
+        if (facts & NamedByARule) {
+            if (chain.levelsLookedAtAgain == maxLevelsLookedAtAgain)
+                return nullptr;
+            chain.lookedAtAgain[chain.levelsLookedAtAgain++] = {level, chain.metaObject};
+        }
+        chain.isDefinition = level->dynamicPropertyNames().contains(QByteArrayLiteral("IsDefinition"));
+        chain.unrecorded = chain.isDefinition || chain.debugModeDistance <= debugModeDialogParentLimit ||
+                           chain.inToolDialog || (facts & QtitanByClass) || chain.inQtitanChain || chain.inLoginForm;
+        KeptChain& slot = keptSlot(level);
+        // A widget that held its slot before is watched already.
+        if (slot.address != level || slot.object.isNull())
+            watcher->watch(level);
+        slot = chain;
+        above = std::move(chain);
+        aboveKept = true;
+    }
+    return &keptSlot(object);
+}
+
+inline const KeptChain* keptChain(const QObject* object)
+{
+    const KeptChain& kept = keptSlot(object);
+    return isCurrent(kept, object) ? &kept : workOutChain(object);
+}
+
 } // namespace
+
+KestJournalRecordEventReceiver::KestJournalRecordEventReceiver()
+{
+    ++s_filters;
+}
+
+KestJournalRecordEventReceiver::~KestJournalRecordEventReceiver()
+{
+    // Without a filter nothing asks: the watched widgets are let go.
+    if (--s_filters == 0)
+        delete s_watcher.data();
+}
 
 bool KestJournalRecordEventReceiver::ShouldIgnoreRecordQEvent(const olta::IUIObject* uiObject,
                                                               const olta::IUIEvent* uiEvent)
@@ -368,6 +615,12 @@ bool KestJournalRecordEventReceiver::ShouldIgnoreRecordQEvent(const olta::IUIObj
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::FocusOut:
+        // Most widgets lie in no table: a kept chain says so at once.
+        if (const KeptChain* kept = keptChain(object)) {
+            return kept->tableAbove &&
+                   IsQObjectInTableCellOf(object, kept->tableAbove, event, materialTable.name,
+                                          materialTable.rowHeader, materialTable.columnHeader);
+        }
         return IsQObjectInTableCell(object, event, materialTable.name, materialTable.rowHeader,
                                     materialTable.columnHeader);
     default:
@@ -387,10 +640,12 @@ bool KestJournalRecordEventReceiver::ShouldIgnoreRecordQWidget(const olta::IUIOb
         return false;
     }
 
+    if (const KeptChain* kept = keptChain(object))
+        return kept->unrecorded;
+
     // Only its presence counts: set to false it still marks the widget.
     if (object->dynamicPropertyNames().contains(QByteArrayLiteral("IsDefinition")))
         return true;
-
     return IsQObjectInUnrecordedChain(object);
 }
 

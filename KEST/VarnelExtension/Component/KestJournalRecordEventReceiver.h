@@ -7,6 +7,11 @@ namespace kest {
 // Answers false whenever in doubt: a bad input never makes the journal skip anything.
 class KestJournalRecordEventReceiver : public olta::IJournalRecordEventReceiver {
 public:
+    KestJournalRecordEventReceiver();
+    ~KestJournalRecordEventReceiver() override;
+    KestJournalRecordEventReceiver(const KestJournalRecordEventReceiver&) = delete;
+    KestJournalRecordEventReceiver& operator=(const KestJournalRecordEventReceiver&) = delete;
+
     bool ShouldIgnoreRecordQEvent(const olta::IUIObject* uiObject, const olta::IUIEvent* uiEvent) override;
     bool ShouldIgnoreRecordQWidget(const olta::IUIObject* uiObject) override;
     bool ShouldIgnoreVerifyQWidget(const olta::IUIObject* uiObject) override;

@@ -115,6 +115,7 @@ void reset()
     detail::unregisterAllCommands();
     s.journalReceivers.clear();
     detail::resetProgress();
+    detail::resetJournalPopup();
     for (DebugMode* mode : DebugMode::All())
         mode->SetEnabled(false);
 
@@ -133,6 +134,7 @@ void reset()
     s.behaviorConfig.clear();
     s.closeHandlers.clear();
 
+    detail::resetTransactions();
     detail::restartUiIds();
     detail::restartElementIds();
 }

@@ -9,9 +9,13 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
+#include <iomanip>
+#include <locale>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <unordered_map>
 
 namespace olta {
@@ -84,6 +88,14 @@ std::wstring StringUtil::ToWString(const std::string& text)
 std::string StringUtil::ToString(const std::wstring& text)
 {
     return QString::fromStdWString(text).toStdString();
+}
+
+std::wstring StringUtil::ToWString(double value, int precision)
+{
+    std::wostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << std::fixed << std::setprecision(std::clamp(precision, 0, 17)) << value;
+    return stream.str();
 }
 
 FileInfo::FileInfo(const std::wstring& path) : m_path(path)

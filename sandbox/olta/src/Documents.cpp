@@ -144,6 +144,7 @@ void destroyDocument(Document* document)
     if (!document)
         return;
     detail::closeUiDocumentsOf(document);
+    detail::forgetTransactionsOf(document);
     auto& documents = store().documents;
     for (auto it = documents.begin(); it != documents.end(); ++it) {
         if (it->get() == document) {

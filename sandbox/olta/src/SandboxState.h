@@ -81,8 +81,14 @@ void closeUiDocumentsOf(const IDocument* document);
 void destroyAllDocuments();
 void restartUiIds();
 void restartElementIds();
+void resetTransactions();
+// Ends the document's groups and transactions: it goes.
+void forgetTransactionsOf(const IDocument* document);
+// Closes every UI view that shows the model view (it is about to go), raising the events.
+void closeUiViewsShowing(const IModelView* modelView);
 void unregisterAllCommands();
 void resetProgress();
+void resetJournalPopup();
 
 template <class T, class U>
 bool contains(const std::vector<T>& list, const U& value)

@@ -261,6 +261,24 @@ public:
         }
     }
 
+    void closeShowing(const IModelView* modelView)
+    {
+        Scope scope(*this);
+        std::vector<QPointer<UiView>> showing;
+        for (const auto& [id, view] : m_viewsById) {
+            if (view->GetModelView() == modelView)
+                showing.emplace_back(view);
+        }
+        for (const QPointer<UiView>& view : showing) {
+            if (!view)
+                continue;
+            if (isListed(view.data()))
+                closeView(view.data());
+            else if (!contains(m_doomedViews, view))
+                m_doomedViews.push_back(view);
+        }
+    }
+
     void closeAllOf(const IDocument* model)
     {
         Scope scope(*this);
@@ -501,6 +519,18 @@ std::wstring actionTextOf(IUiView* view)
     return live ? live->actionText() : std::wstring();
 }
 
+std::wstring modifyActionCommandOf(IUiView* view)
+{
+    UiView* live = manager().liveView(view);
+    return live ? live->modifyActionCommand() : std::wstring();
+}
+
+void setVisibleGreps(IUiView* view, const std::vector<const IGraphicsElementShape*>& greps)
+{
+    if (UiView* live = manager().liveViewOrPane(view))
+        live->setVisibleGreps(greps);
+}
+
 void addCloseHandler(IUiDocumentCloseHandler* handler) { detail::state().closeHandlers.push_back(handler); }
 
 void removeCloseHandler(IUiDocumentCloseHandler* handler) { eraseAll(detail::state().closeHandlers, handler); }
@@ -519,6 +549,8 @@ void forgetDestroyedView(UiView* view) { manager().forget(view); }
 void closeAllUiDocuments() { manager().closeAll(); }
 
 void closeUiDocumentsOf(const IDocument* document) { manager().closeAllOf(document); }
+
+void closeUiViewsShowing(const IModelView* modelView) { manager().closeShowing(modelView); }
 
 void restartUiIds() { manager().restartIds(); }
 

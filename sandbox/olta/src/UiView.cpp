@@ -12,6 +12,11 @@ UiView::UiView(int id, UiDocument* uiDocument, IModelView* modelView, std::wstri
       m_canvas(withCanvas ? std::make_unique<Canvas>() : nullptr)
 {
     setObjectName(QStringLiteral("olta.UiView.%1").arg(id));
+    if (m_canvas)
+        m_canvas->redraw = [this] { update(); };
+    // Embedded in another window, the view fills it as it is now; the host passes later sizes on.
+    if (parent)
+        resize(parent->size());
     // The native window exists from the start: callers find the view by its window id at once.
     winId();
 }
@@ -24,6 +29,21 @@ void UiView::ApplyActionText(const std::wstring& text)
 {
     m_actionText = text;
     update();
+}
+
+bool UiView::SetModifyActionCommand(const std::wstring& commandId)
+{
+    if (commandId.empty())
+        return false;
+    m_modifyActionCommand = commandId;
+    return true;
+}
+
+void Canvas::Refresh()
+{
+    ++refreshes;
+    if (redraw)
+        redraw();
 }
 
 void UiView::paintEvent(QPaintEvent*)

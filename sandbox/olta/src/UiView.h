@@ -23,10 +23,20 @@ public:
     std::uint64_t GetWindowId() const override { return static_cast<std::uint64_t>(winId()); }
     ICanvas* GetCanvas() const override { return m_canvas.get(); }
     void ApplyActionText(const std::wstring& text) override;
+    std::vector<const IGraphicsElementShape*> GetVisibleGreps() const override { return m_greps; }
+    int GetWindowWidth() const override { return width(); }
+    int GetWindowHeight() const override { return height(); }
+    void SetWindowWidth(int width) override { resize(width, height()); }
+    void SetWindowHeight(int height) override { resize(width(), height); }
+    // The view's window: its own, or the one it is embedded in.
+    bool IsMaximized() const override { return window()->isMaximized(); }
+    bool SetModifyActionCommand(const std::wstring& commandId) override;
 
     UiDocument* uiDocument() const { return m_uiDocument; }
     Canvas* canvas() const { return m_canvas.get(); }
     const std::wstring& actionText() const { return m_actionText; }
+    const std::wstring& modifyActionCommand() const { return m_modifyActionCommand; }
+    void setVisibleGreps(std::vector<const IGraphicsElementShape*> greps) { m_greps = std::move(greps); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +49,8 @@ private:
     std::wstring m_tag;
     std::unique_ptr<Canvas> m_canvas;
     std::wstring m_actionText;
+    std::wstring m_modifyActionCommand;
+    std::vector<const IGraphicsElementShape*> m_greps;
 };
 
 namespace detail {

@@ -1,5 +1,10 @@
 #include <kest/Announcement.h>
 
+#include "ControlsState.h"
+
+#include <kest/BottomToolbar.h>
+#include <kest/WorkBench.h>
+
 #include <olta/UniqueString.h>
 
 #include <utility>
@@ -18,5 +23,25 @@ AnnouncementEventArgs::AnnouncementEventArgs(olta::OwnerPtr<Announcement> announ
 }
 
 AnnouncementEventArgs::~AnnouncementEventArgs() = default;
+
+bool Announcement::addButton(const ButtonDefinition& button)
+{
+    if (button.caption().empty())
+        return false;
+    m_buttons.push_back(button);
+    return true;
+}
+
+void PostAnnouncement(const std::wstring& text, AnnouncementLevel level, AnnouncementType type)
+{
+    LowDegreeAnnouncement announcement;
+    announcement.setInfo(Info(text));
+    announcement.setLevel(level);
+    announcement.setType(type);
+    sandbox::detail::controlsState().postedAnnouncements.push({text, level, type});
+    WorkBench* bench = WorkBench::get();
+    if (BottomToolbar* bottom = bench ? bench->bottomToolbar() : nullptr)
+        bottom->showAnnouncement(announcement);
+}
 
 } // namespace kest

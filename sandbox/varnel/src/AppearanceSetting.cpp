@@ -78,6 +78,12 @@ ColorControlAppearanceSetting::ColorControlAppearanceSetting()
 {
 }
 
+TreeViewAppearanceSetting::TreeViewAppearanceSetting()
+    : m_backgroundColor(code(10)), m_textColor(code(0)), m_hoveredColor(code(22)), m_selectedColor(code(19)),
+      m_borderColor(code(13))
+{
+}
+
 AppearanceSetting::AppearanceSetting(EStyle style) : m_style(style)
 {
     using sandbox::AppearancePart;
@@ -92,9 +98,27 @@ AppearanceSetting::AppearanceSetting(EStyle style) : m_style(style)
         m_dropDownBoard = olta::MakeOwner<DropDownBoardAppearanceSetting>();
     if (!isAbsent(AppearancePart::ColorControl))
         m_colorControl = olta::MakeOwner<ColorControlAppearanceSetting>();
+    if (!isAbsent(AppearancePart::TreeView))
+        m_treeView = olta::MakeOwner<TreeViewAppearanceSetting>();
     m_nameTextColor = code(1);
     m_descriptionTextColor = code(1);
-    if (style == eStylePallet) {
+    applyPresetMembers();
+}
+
+void AppearanceSetting::setStyle(EStyle style, bool applyPreset)
+{
+    m_style = style;
+    if (applyPreset)
+        applyPresetMembers();
+}
+
+void AppearanceSetting::applyPresetMembers()
+{
+    m_horizontalMargin = 6;
+    m_verticalMargin = 6;
+    m_backgroundColor = OwnedColor();
+    m_fillBackground = false;
+    if (m_style == eStylePallet) {
         // A pallet's content sits on the control background, a little away from the pallet's edges.
         m_horizontalMargin = 10;
         m_verticalMargin = 10;

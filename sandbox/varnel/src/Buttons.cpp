@@ -94,7 +94,9 @@ void ToolButton::onChildRemoving(Item& child)
         m_board = nullptr;
 }
 
-ComboBoxButton::ComboBoxButton(Item* parent) : ToolButton(parent, Type)
+ComboBoxButton::ComboBoxButton(Item* parent) : ComboBoxButton(parent, Type) {}
+
+ComboBoxButton::ComboBoxButton(Item* parent, std::uint8_t type) : ToolButton(parent, type)
 {
     m_info = olta::MakeOwner<Info>();
 }

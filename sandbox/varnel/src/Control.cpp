@@ -2,6 +2,7 @@
 #include <kest/sandbox/Tools.h>
 
 #include "ControlsState.h"
+#include "PickersState.h"
 #include "SandboxState.h"
 
 #include <kest/AppearanceSetting.h>
@@ -84,6 +85,7 @@ void reset()
     resetTools();
     resetDisplays();
     detail::resetControls();
+    detail::resetPickers();
 }
 
 } // namespace kest::sandbox

@@ -40,9 +40,12 @@ void resetControls()
     state.palletCalls.clear();
     state.appearanceChanges.clear();
     state.shownAnnouncements.clear();
+    state.postedAnnouncements.clear();
     state.appearancePartAbsent.fill(false);
     state.pairValueKinds.clear();
     state.bottomToolbarAbsent = false;
+    state.lastPlacement = Placement();
+    state.placementCount = 0;
 }
 
 } // namespace detail
@@ -87,7 +90,11 @@ bool pickEntry(ToolButton* button, int index)
     QWidget* widget = qtWidgetOf(button);
     if (!widget || !button->dropDownBoard() || index < 0 || index >= button->dropDownBoard()->menuItemCount())
         return false;
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    // An editable combo box's widget holds its box.
+    if (!combo)
+        combo = widget->findChild<QComboBox*>(QStringLiteral("kest.LineEditComboBox.box"));
+    if (combo) {
         // What the combo box's list does when the user clicks an entry.
         combo->setCurrentIndex(index);
         emit combo->activated(index);
@@ -201,6 +208,8 @@ PalletView palletView(const Pallet& pallet)
         view.headerIcon = icon->property("kestIcon").toString().toStdWString();
         view.headerIconTooltip = icon->toolTip().toStdWString();
     }
+    if (auto* header = dialog->findChild<QWidget*>(QStringLiteral("kest.Pallet.header")))
+        view.headerShown = header->isVisibleTo(dialog);
     for (int index = 0;; ++index) {
         auto* button = dialog->findChild<QToolButton*>(QStringLiteral("kest.Pallet.header%1").arg(index));
         if (!button)
@@ -217,6 +226,8 @@ PalletView palletView(const Pallet& pallet)
         const QList<QWidget*> shown = host->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         view.content = shown.isEmpty() ? nullptr : shown.first();
     }
+    view.x = dialog->x();
+    view.y = dialog->y();
     view.width = dialog->width();
     view.height = dialog->height();
     view.minimumWidth = dialog->minimumWidth();
@@ -260,6 +271,11 @@ std::vector<Bulletin*> bulletins()
     return detail::controlsState().bulletins;
 }
 
+const BoundedRecords<PostedAnnouncement>& postedAnnouncements()
+{
+    return detail::controlsState().postedAnnouncements;
+}
+
 const BoundedRecords<ShownAnnouncement>& shownAnnouncements()
 {
     return detail::controlsState().shownAnnouncements;
@@ -271,6 +287,23 @@ std::wstring announcementText()
     QWidget* widget = bar ? bar->qtWidget() : nullptr;
     auto* label = widget ? widget->findChild<QLabel*>(QStringLiteral("kest.BottomToolbar.announcement")) : nullptr;
     return label ? label->text().toStdWString() : std::wstring();
+}
+
+QWidget* announcementNotice()
+{
+    BottomToolbar* bar = BottomToolbar::get();
+    return bar ? bar->noticeWidget() : nullptr;
+}
+
+bool pressAnnouncementButton(int index)
+{
+    QWidget* notice = announcementNotice();
+    auto* button = notice ? notice->findChild<QPushButton*>(QStringLiteral("kest.BottomToolbar.notice.button%1").arg(index))
+                          : nullptr;
+    if (!button || !button->isVisible())
+        return false;
+    button->click();
+    return true;
 }
 
 } // namespace kest::sandbox

@@ -6,6 +6,7 @@
 #include <kest/sandbox/Items.h>
 #include <kest/sandbox/Modal.h>
 #include <kest/sandbox/Pallets.h>
+#include <kest/sandbox/TreeBoards.h>
 
 #include <array>
 #include <map>
@@ -22,10 +23,13 @@ struct ControlsState {
     BoundedRecords<PalletCall> palletCalls{kRecordCapacity};
     BoundedRecords<AppearanceChange> appearanceChanges{kRecordCapacity};
     BoundedRecords<ShownAnnouncement> shownAnnouncements{kRecordCapacity};
-    std::array<bool, 6> appearancePartAbsent{};
+    BoundedRecords<PostedAnnouncement> postedAnnouncements{kRecordCapacity};
+    std::array<bool, 7> appearancePartAbsent{};
     std::map<std::uint8_t, int> pairValueKinds;
     bool bottomToolbarAbsent = false;
     std::vector<Bulletin*> bulletins;  // the live ones: bounded by what exists
+    Placement lastPlacement;
+    int placementCount = 0;
 };
 
 // Never destroyed, like the rest of the framework's state.

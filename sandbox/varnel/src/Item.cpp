@@ -6,8 +6,10 @@
 #include <kest/AppearanceSetting.h>
 #include <kest/Block.h>
 #include <kest/ComboBoxButton.h>
+#include <kest/CommonLineStyleButton.h>
 #include <kest/DropDownBoard.h>
 #include <kest/IItemEventHandler.h>
+#include <kest/List.h>
 #include <kest/NameValuePairs.h>
 #include <kest/PushButton.h>
 #include <kest/QtItem.h>
@@ -118,6 +120,14 @@ void Item::setVisible(bool visible)
     if (m_visible == visible)
         return;
     m_visible = visible;
+    changed();
+}
+
+void Item::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
     changed();
 }
 
@@ -326,12 +336,16 @@ olta::OwnerPtr<Item> makeItem(std::uint8_t kind, Item* parent)
         return olta::MakeOwner<NameValuePairBlock>(parent);
     case DropDownBoard::Type:
         return olta::MakeOwner<DropDownBoard>(parent);
+    case List::Type:
+        return olta::MakeOwner<List>(parent);
     case ButtonEx::Type:
     case MenuItem::Type:
     case PushButton::Type:
     case ToolButton::Type:
     case ComboBoxButton::Type:
         return ButtonEx::make(kind, parent);
+    case CommonLineStyleButton::Type:
+        return olta::MakeOwner<CommonLineStyleButton>(parent);
     default:
         return {};
     }

@@ -5,15 +5,19 @@
 #include <kest/AppearanceSetting.h>
 #include <kest/Block.h>
 #include <kest/BottomToolbar.h>
+#include <kest/CommonLineStyleButton.h>
 #include <kest/ComboBoxButton.h>
 #include <kest/DropDownBoard.h>
 #include <kest/IItemEventHandler.h>
 #include <kest/ItemEvent.h>
+#include <kest/List.h>
+#include <kest/LineEditComboBox.h>
 #include <kest/NameValuePairs.h>
 #include <kest/PushButton.h>
 #include <kest/RootItem.h>
 #include <kest/Text.h>
 #include <kest/ToolButton.h>
+#include <kest/TreeBoard.h>
 #include <kest/Utility.h>
 #include <olta/DebugMessageMgr.h>
 
@@ -22,6 +26,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -284,6 +289,8 @@ protected:
     }
 };
 
+} // namespace
+
 // The user picked an entry of a board: the board's current entry changes, then the handler hears of it.
 void pickEntry(ToolButton& button, int index)
 {
@@ -296,6 +303,8 @@ void pickEntry(ToolButton& button, int index)
         handler.onCurrentIndexChanged(board, index, entry);
     });
 }
+
+namespace {
 
 class ComboBox : public WidgetOf<QComboBox, ComboBoxButton> {
 public:
@@ -320,6 +329,115 @@ protected:
             addItem(iconOf(*entry), captionOf(*entry));
         setCurrentIndex(board->currentIndex());
     }
+};
+
+// A drop-down list: its entries, the selected one, and the list's text while none is selected.
+class ListWidget : public WidgetOf<QComboBox, List> {
+public:
+    ListWidget(List* list, QWidget* parent) : WidgetOf(list, parent, "kest.List")
+    {
+        QObject::connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int index) { picked(index); });
+        redraw();
+    }
+
+protected:
+    void draw(List& list) override
+    {
+        const QSignalBlocker blocker(this);
+        clear();
+        for (int index = 0; index < list.itemCount(); ++index) {
+            const Info* entry = list.item(index);
+            addItem(QIcon(toQString(entry->iconPath())), toQString(entry->caption()));
+            setItemData(index, toQString(entry->tooltip()), Qt::ToolTipRole);
+        }
+        setPlaceholderText(toQString(list.text()));
+        setCurrentIndex(list.selectedItem() ? list.selectedIndex() : -1);
+    }
+
+private:
+    void picked(int index)
+    {
+        List* list = shown();
+        if (!list)
+            return;
+        list->SetSelectedIndex(index, false);
+        tellHandler(list, [list, index](IItemEventHandler& handler) { handler.onCurrentIndexChanged(list, index); });
+    }
+};
+
+// An editable combo box and the error under it. Return confirms the typed text to the handler; the text stays
+// while the handler refuses it.
+class LineEditComboBoxWidget : public WidgetOf<QWidget, LineEditComboBox> {
+public:
+    LineEditComboBoxWidget(LineEditComboBox* combo, QWidget* parent)
+        : WidgetOf(combo, parent, "kest.LineEditComboBox")
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        m_box = new QComboBox(this);
+        m_box->setObjectName(QStringLiteral("kest.LineEditComboBox.box"));
+        m_box->setEditable(true);
+        m_box->setInsertPolicy(QComboBox::NoInsert);  // the handler decides what becomes an entry
+        m_box->setMinimumWidth(160);
+        layout->addWidget(m_box);
+        m_error = new QLabel(this);
+        m_error->setObjectName(QStringLiteral("kest.LineEditComboBox.error"));
+        m_error->setProperty("kestRole", QStringLiteral("error"));
+        m_error->hide();
+        layout->addWidget(m_error);
+        QObject::connect(m_box, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+            if (LineEditComboBox* picked = shown())
+                pickEntry(*picked, index);
+        });
+        // Return is taken here, once: the box would hand it on to its line edit a second time.
+        m_box->lineEdit()->installEventFilter(this);
+        redraw();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool confirm = watched == m_box->lineEdit() && event->type() == QEvent::KeyPress &&
+                             (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if (!confirm)
+            return QWidget::eventFilter(watched, event);
+        confirmed();  // the handler may destroy this widget: nothing is read after
+        return true;
+    }
+
+protected:
+    void draw(LineEditComboBox& combo) override
+    {
+        const QSignalBlocker blocker(m_box);
+        const QString typed = m_box->currentText();
+        m_box->clear();
+        const DropDownBoard* board = combo.dropDownBoard();
+        if (board) {
+            for (const olta::OwnerPtr<Item>& entry : board->rawContents())
+                m_box->addItem(iconOf(*entry), captionOf(*entry));
+            m_box->setCurrentIndex(board->currentIndex());
+        }
+        const QString error = toQString(combo.errorInfo());
+        if (!error.isEmpty())
+            m_box->setEditText(typed);
+        setStyleProperty(*m_box->lineEdit(), "kestError", !error.isEmpty());
+        m_error->setText(error);
+        m_error->setVisible(!error.isEmpty());
+    }
+
+private:
+    void confirmed()
+    {
+        LineEditComboBox* combo = shown();
+        if (!combo)
+            return;
+        const std::wstring text = m_box->currentText().toStdWString();
+        tellHandler(combo, [combo, text](IItemEventHandler& handler) { handler.onTextChanged(combo, text); });
+    }
+
+    QComboBox* m_box;
+    QLabel* m_error;
 };
 
 class ToolButtonWidget : public WidgetOf<QToolButton, ToolButton> {
@@ -473,15 +591,34 @@ void ItemWidget::showCommon(QWidget& widget, const char* kindName) const
     widget.setObjectName(shown->qtObjectName().empty() ? QString::fromLatin1(kindName)
                                                        : toQString(shown->qtObjectName()));
     widget.setToolTip(shown->m_info ? toQString(shown->m_info->tooltip()) : QString());
+    // Only what the item disabled is enabled again here: other controls may disable a widget of their own.
+    if (!shown->isEnabled() || widget.property("kestDisabledByItem").toBool()) {
+        widget.setEnabled(shown->isEnabled());
+        widget.setProperty("kestDisabledByItem", !shown->isEnabled());
+    }
     // A widget with a parent only: showing a parentless one would open a window.
     if (widget.parentWidget())
         widget.setVisible(shown->isVisible());
+}
+
+void tellHandlerOf(Item* sender, const std::function<void(IItemEventHandler&)>& call)
+{
+    if (sender && call)
+        tellHandler(sender, call);
 }
 
 QWidget* makeItemWidget(Item* item, QWidget* parent)
 {
     if (!item || isItemOf(item, DropDownBoard::Type))
         return nullptr;
+    if (isItemOf(item, List::Type))
+        return new ListWidget(static_cast<List*>(item), parent);
+    if (isItemOf(item, CommonLineStyleButton::Type))
+        return makeLineStyleButtonWidget(static_cast<CommonLineStyleButton*>(item), parent);
+    if (isItemOf(item, LineEditComboBox::Type))
+        return new LineEditComboBoxWidget(static_cast<LineEditComboBox*>(item), parent);
+    if (isItemOf(item, TreeBoard::Type))
+        return makeTreeBoardWidget(static_cast<TreeBoard*>(item), parent);
     if (isItemOf(item, ComboBoxButton::Type))
         return new ComboBox(static_cast<ComboBoxButton*>(item), parent);
     if (isItemOf(item, ToolButton::Type))

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ namespace kest {
 
 class AppearanceSetting;
 class ButtonAppearanceSetting;
+class CommonLineStyleButton;
+class IItemEventHandler;
 class Item;
+class ToolButton;
+class TreeBoard;
 
 namespace detail {
 
@@ -54,6 +59,19 @@ private:
     QBoxLayout* m_layout;
     std::vector<Entry> m_entries;
 };
+
+// The user picked the entry of that index of the button's board: it becomes current, then the tree's handler
+// hears of it (onCurrentIndexChanged).
+void pickEntry(ToolButton& button, int index);
+
+// The widget of a line-style button (LineStyleButtonWidget.cpp).
+QWidget* makeLineStyleButtonWidget(CommonLineStyleButton* button, QWidget* parent);
+
+// Tells the handler of the sender's tree what the user did; nothing escapes, nothing is read after.
+void tellHandlerOf(Item* sender, const std::function<void(IItemEventHandler&)>& call);
+
+// The view of a tree board (TreeBoardWidget.cpp).
+QWidget* makeTreeBoardWidget(TreeBoard* board, QWidget* parent);
 
 // Takes a widget out of its layout and lets it go once control is back in the event loop (it may be the
 // widget whose signal is being handled).

@@ -166,9 +166,14 @@ void MainToolbar::setWorkspaceSelected(const std::wstring& workspace)
     m_selectedWorkspace = workspace;
     if (m_widgets->workspace)
         m_widgets->workspace->setText(QString::fromStdWString(workspace));
+    // The rows that go first: for a moment two rows would ask for the room of both, and the window would grow.
     for (const auto& [name, row] : m_widgets->workspaceTools) {
-        if (row)
-            row->setVisible(name == workspace);
+        if (row && name != workspace)
+            row->setVisible(false);
+    }
+    for (const auto& [name, row] : m_widgets->workspaceTools) {
+        if (row && name == workspace)
+            row->setVisible(true);
     }
     MainTitleBar* titleBar = m_workBench ? m_workBench->windowTitleBar() : nullptr;
     const WorkspaceTab* current = titleBar ? titleBar->currentWorkspaceTab() : nullptr;

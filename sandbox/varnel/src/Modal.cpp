@@ -30,7 +30,8 @@ bool hasModalDriver()
     return bool(controlsState().modalDriver);
 }
 
-ModalEnd runModal(QDialog& dialog, MessageBoard* board, Pallet* pallet, const char* caller, const std::wstring& what)
+ModalEnd runModal(QDialog& dialog, MessageBoard* board, Pallet* pallet, const char* caller, const std::wstring& what,
+                  ColorPicker* colorPicker)
 {
     ControlsState& state = controlsState();
     // A copy: the driver may install another one while it runs.
@@ -51,10 +52,10 @@ ModalEnd runModal(QDialog& dialog, MessageBoard* board, Pallet* pallet, const ch
     if (driver) {
         QPointer<QDialog> window(&dialog);
         const int depth = state.modalDepth;
-        QTimer::singleShot(0, &dialog, [window, board, pallet, driver, depth, run] {
+        QTimer::singleShot(0, &dialog, [window, board, pallet, colorPicker, driver, depth, run] {
             if (run->finished)
                 return;
-            ModalWindow modal{board, pallet, window.data(), depth};
+            ModalWindow modal{board, pallet, window.data(), depth, colorPicker};
             driver(modal);
             if (!run->finished && window && window->isVisible()) {
                 run->leftOpen = true;

@@ -6,6 +6,7 @@
 class QDialog;
 
 namespace kest {
+class ColorPicker;
 class MessageBoard;
 class Pallet;
 } // namespace kest
@@ -24,7 +25,7 @@ enum class ModalEnd {
 // Runs the dialog's modal loop and returns once the dialog is closed (or gone). The driver, when one is set,
 // gets the window first thing inside the loop. Unattended, the warning names the caller and the window.
 ModalEnd runModal(QDialog& dialog, MessageBoard* board, Pallet* pallet, const char* caller,
-                  const std::wstring& what);
+                  const std::wstring& what, ColorPicker* colorPicker = nullptr);
 
 // Whether a driver is set (the loop will hand the window to it).
 bool hasModalDriver();

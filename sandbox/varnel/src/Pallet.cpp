@@ -5,6 +5,7 @@
 
 #include <kest/BaseUtil.h>
 #include <kest/Color.h>
+#include <kest/Icon.h>
 #include <olta/DebugMessageMgr.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -146,6 +148,7 @@ public:
     // Set by the pallet; cleared when it goes.
     std::function<bool(int qtKey)> keyPressed;  // true: the key was taken
     std::function<void()> closedByUser;
+    std::function<void(const QPoint&)> movedTo;
     bool wantBorder = false;
     bool draggable = false;
 
@@ -184,6 +187,13 @@ protected:
         // No default button: Return does nothing; Escape closes as the window manager would.
         if (key == Qt::Key_Escape)
             close();
+    }
+
+    void moveEvent(QMoveEvent* event) override
+    {
+        QDialog::moveEvent(event);
+        if (movedTo)
+            movedTo(pos());
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -308,6 +318,14 @@ void Pallet::Window::build(Pallet& pallet)
             const std::shared_ptr<bool> living = watch.lock();
             return living && *living && keyPressed(pallet, qtKey);
         };
+        dialog->movedTo = [&pallet, watch](const QPoint& position) {
+            const std::shared_ptr<bool> living = watch.lock();
+            if (!living || !*living)
+                return;
+            // Where the window went (dragged by its header, say) is where the pallet is.
+            pallet.m_x = position.x();
+            pallet.m_y = position.y();
+        };
         dialog->closedByUser = whileAlive(alive, [this, &pallet] {
             closedByUser = true;
             if (!modal)
@@ -329,7 +347,8 @@ void Pallet::Window::build(Pallet& pallet)
     window.infoIcon->setProperty("kestIcon", showsIcon ? QString::fromStdWString(header.m_info->iconPath()) : QString());
     window.infoIcon->setToolTip(showsIcon ? QString::fromStdWString(header.m_info->tooltip()) : QString());
     window.infoIcon->setVisible(showsIcon);
-    window.separator->setVisible(pallet.m_header.m_hasSeparator);
+    window.header->setVisible(pallet.m_isPallet);
+    window.separator->setVisible(pallet.m_isPallet && pallet.m_header.m_hasSeparator);
 
     clearButtons(window.headerButtons);
     const std::vector<Info>& buttons = pallet.m_header.buttons();
@@ -338,7 +357,9 @@ void Pallet::Window::build(Pallet& pallet)
         auto* button = new QToolButton(window.header);
         button->setObjectName(QStringLiteral("kest.Pallet.header%1").arg(index));
         button->setProperty("kestRole", QStringLiteral("header"));
-        const QIcon icon(QString::fromStdWString(info.iconPath()));
+        // The framework's own icons are there whatever the application's resources hold.
+        const QPixmap image = Icon(info.iconPath()).get(16, 0, true);
+        const QIcon icon = image.isNull() ? QIcon() : QIcon(image);
         button->setIcon(icon);
         button->setText(!info.caption().empty() ? QString::fromStdWString(info.caption())
                                                 : icon.isNull() ? QStringLiteral("×") : QString());
@@ -362,7 +383,7 @@ void Pallet::Window::build(Pallet& pallet)
                          whileAlive(alive, [this, &pallet, clicked] { footerClicked(pallet, clicked); }));
         window.footerButtons->addWidget(button);
     }
-    window.footer->setVisible(!pallet.m_footer.m_captions.empty());
+    window.footer->setVisible(pallet.m_isPallet && !pallet.m_footer.m_captions.empty());
 
     adoptContent(pallet);
 
@@ -376,12 +397,18 @@ void Pallet::Window::build(Pallet& pallet)
         size.setHeight(pallet.m_height);
     window.resize(size.expandedTo(window.minimumSize()));
 
+    if (pallet.m_placed) {
+        window.move(pallet.m_x, pallet.m_y);
+        return;
+    }
     QWidget* over = QApplication::activeWindow();
     const QRect area = over && over != &window ? over->frameGeometry()
                        : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect();
     if (area.isValid())
         window.move(area.center() - window.rect().center());
+    pallet.m_x = window.x();
+    pallet.m_y = window.y();
 }
 
 void Pallet::Window::adoptContent(Pallet& pallet)
@@ -445,6 +472,7 @@ void Pallet::Window::dispose(Pallet& pallet)
         dialog = nullptr;
         window->keyPressed = nullptr;
         window->closedByUser = nullptr;
+        window->movedTo = nullptr;
         letGo(window);
     }
 }
@@ -587,6 +615,15 @@ void Pallet::resize(int width, int height)
     m_height = height;
     if (m_window->dialog)
         m_window->dialog->resize(QSize(width, height).expandedTo(m_window->dialog->minimumSize()));
+}
+
+void Pallet::moveTo(int x, int y)
+{
+    m_x = x;
+    m_y = y;
+    m_placed = true;
+    if (m_window->dialog)
+        m_window->dialog->move(x, y);
 }
 
 void Pallet::setEventHander(IPalletEventHandler* handler)

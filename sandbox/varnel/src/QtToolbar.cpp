@@ -152,6 +152,15 @@ QString styleSheetOf(const AppearanceSetting* setting)
                          .set("color", entry->hoveredTextColor())
                          .text();
     }
+    if (const TreeViewAppearanceSetting* tree = setting->treeViewAppearanceSetting()) {
+        sheet += Rule("QTreeView")
+                     .set("background", tree->m_backgroundColor)
+                     .set("color", tree->m_textColor)
+                     .set("border", QStringLiteral("1px solid %1").arg(hexOf(tree->m_borderColor)))
+                     .text();
+        sheet += Rule("QTreeView::item:hover").set("background", tree->m_hoveredColor).text();
+        sheet += Rule("QTreeView::item:selected").set("background", tree->m_selectedColor).text();
+    }
     return sheet;
 }
 
@@ -182,8 +191,11 @@ QtToolbar::~QtToolbar() = default;
 void QtToolbar::onItemChanged()
 {
     const Item* toolbar = item();
-    setObjectName(toolbar && !toolbar->qtObjectName().empty() ? detail::toQString(toolbar->qtObjectName())
-                                                              : QStringLiteral("kest.QtToolbar"));
+    // The toolbar's name when it has one; else the name the widget's owner gave it, or the kind's.
+    if (toolbar && !toolbar->qtObjectName().empty())
+        setObjectName(detail::toQString(toolbar->qtObjectName()));
+    else if (objectName().isEmpty())
+        setObjectName(QStringLiteral("kest.QtToolbar"));
     const AppearanceSetting* setting = toolbar ? toolbar->appearanceSetting() : nullptr;
     if (setting) {
         m_contents->layout->setContentsMargins(setting->m_horizontalMargin, setting->m_verticalMargin,

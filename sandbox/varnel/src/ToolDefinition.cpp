@@ -1,5 +1,8 @@
 #include <kest/ToolDefinition.h>
 
+#include <kest/BottomToolbar.h>
+#include <kest/WorkBench.h>
+
 #include <olta/UniqueString.h>
 
 #include <QAbstractButton>
@@ -18,7 +21,7 @@ struct ButtonControl::Views {
 };
 
 ButtonControl::ButtonControl(IButtonControlHandler* handler, bool checkable, bool checked)
-    : m_handler(handler), m_checkable(checkable), m_checked(checked), m_views(std::make_unique<Views>())
+    : m_checked(checked), m_handler(handler), m_checkable(checkable), m_views(std::make_unique<Views>())
 {
 }
 
@@ -43,7 +46,7 @@ void ButtonControl::setSelected(bool selected)
     mirror();
 }
 
-void ButtonControl::setChecked(bool checked)
+void ButtonControl::setChecked(bool checked, const olta::UniqueString*)
 {
     m_checked = checked;
     mirror();
@@ -120,7 +123,9 @@ void DropdownMenuControl::toggleCheck()
         m_handler->onCheckStatusChanged(m_checked);
 }
 
-ToolDefinition::ToolDefinition(const std::wstring& id) : m_id(id)
+ToolDefinition::ToolDefinition(const std::wstring& id) : ToolDefinition(id, 0) {}
+
+ToolDefinition::ToolDefinition(const std::wstring& id, std::uint8_t controlType) : m_id(id), m_controlType(controlType)
 {
     ToolDefinitionManager::get()->add(this);
 }
@@ -150,7 +155,7 @@ void ToolDefinition::onRefreshStatus() {}
 
 ButtonToolDefinition::ButtonToolDefinition(const std::wstring& id, bool checkable, Info info, Info checkedInfo,
                                            bool checked)
-    : ToolDefinition(id), m_info(std::move(info)), m_checkedInfo(std::move(checkedInfo)),
+    : ToolDefinition(id, ButtonControl::Type), m_info(std::move(info)), m_checkedInfo(std::move(checkedInfo)),
       m_control(std::make_unique<ButtonControl>(this, checkable, checked))
 {
 }
@@ -185,7 +190,8 @@ bool ButtonToolDefinition::onSupportToSelect() const
 }
 
 DropdownMenuToolDefinition::DropdownMenuToolDefinition(const std::wstring& id, Info info)
-    : ToolDefinition(id), m_info(std::move(info)), m_button(std::make_unique<ButtonControl>(this, false, false)),
+    : ToolDefinition(id, DropdownMenuControl::Type), m_info(std::move(info)),
+      m_button(std::make_unique<ButtonControl>(this, false, false)),
       m_menu(std::make_unique<DropdownMenuControl>(this))
 {
 }
@@ -225,6 +231,34 @@ bool DropdownMenuToolDefinition::onSupportToSelect() const
 void DropdownMenuToolDefinition::onCurrentIndexChanged(int)
 {
     ++m_currentIndexChanges;
+}
+
+bool DropdownMenuToolDefinition::addMenuItem(const Info& info, MenuItemType)
+{
+    m_menuItems.push_back(info);
+    menuItemsChanged();
+    return true;
+}
+
+bool DropdownMenuToolDefinition::removeMenuItem(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_menuItems.size()))
+        return false;
+    m_menuItems.erase(m_menuItems.begin() + index);
+    menuItemsChanged();
+    return true;
+}
+
+void DropdownMenuToolDefinition::menuItemsChanged()
+{
+    std::vector<std::wstring> captions;
+    for (const Info& entry : m_menuItems)
+        captions.push_back(entry.caption());
+    m_menu->setEntries(std::move(captions));
+    // The tool is found again by its id there: the desktop may come and go while the tool lives.
+    WorkBench* bench = WorkBench::get();
+    if (BottomToolbar* bottom = bench ? bench->bottomToolbar() : nullptr)
+        bottom->refreshDropdownMenuTool(id());
 }
 
 ToolDefinitionManager* ToolDefinitionManager::get()

@@ -9,6 +9,7 @@
 #include <kest/EventArgs.h>
 #include <kest/GraphicsCanvas.h>
 #include <kest/MainToolbar.h>
+#include <kest/StyleSheetComposer.h>
 #include <kest/NotificationCenter.h>
 #include <kest/ViewTabBar.h>
 
@@ -26,6 +27,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStringList>
+#include <QStyle>
 #include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -62,17 +64,35 @@ std::vector<WorkBench*>& liveWorkBenches()
     return *s_benches;
 }
 
+// A page that shows one note, centred. The note fills the page without a layout: a layout would measure (and
+// shape) its text each time the page is shown, also while the window is still hidden, as at start-up.
+class NotePage final : public QWidget {
+public:
+    NotePage(const char* objectName, const wchar_t* note)
+    {
+        setObjectName(QString::fromLatin1(objectName));
+        m_note = new QLabel(QString::fromStdWString(note), this);
+        m_note->setObjectName(QString::fromLatin1(objectName) + QStringLiteral(".note"));
+        m_note->setProperty("kestRole", QStringLiteral("stageNote"));
+        m_note->setAlignment(Qt::AlignCenter);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        // The margins a layout of the style would leave.
+        const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+        m_note->setGeometry(rect().adjusted(margin, margin, -margin, -margin));
+    }
+
+private:
+    QLabel* m_note = nullptr;
+};
+
 QWidget* makeNotePage(const char* objectName, const wchar_t* note)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(objectName));
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(QString::fromStdWString(note), page);
-    label->setObjectName(QString::fromLatin1(objectName) + QStringLiteral(".note"));
-    label->setProperty("kestRole", QStringLiteral("stageNote"));
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    return page;
+    return new NotePage(objectName, note);
 }
 
 int pageIndex(EWorkStage stage)
@@ -165,7 +185,9 @@ struct WorkBench::Panels {
     std::vector<olta::OwnerPtr<DynamicPanel>> panels;
 };
 
-WorkBench::WorkBench() : m_widgets(std::make_unique<Widgets>()), m_panels(std::make_unique<Panels>())
+WorkBench::WorkBench()
+    : m_widgets(std::make_unique<Widgets>()), m_styleSheetComposer(std::make_unique<StyleSheetComposer>()),
+      m_panels(std::make_unique<Panels>())
 {
     auto* window = new QMainWindow;
     m_widgets->window = window;
@@ -258,6 +280,7 @@ void WorkBench::initialize()
         center->send(NotificationChannel1, &minor);
         m_minorFiles.insert(m_minorFiles.end(), minor.filePaths().begin(), minor.filePaths().end());
     }
+    applyMinorConfigurations();
 
     GetDynamicPanelEventArgs panels;
     center->send(NotificationChannel1, &panels);

@@ -13,6 +13,9 @@
 #include <olta/sandbox/Control.h>
 
 #include <QDir>
+
+#include <cmath>
+#include <limits>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -159,6 +162,29 @@ TEST_F(OltaCoreTest, ConstantsAndBehaviourConfiguration)
     EXPECT_EQ(olta::IBehaviorConfig::GetConfigRecordValueAsString(record), L"InHourseMode");
     reset();
     EXPECT_EQ(olta::IBehaviorConfig::GetConfigRecordValueAsString(record), L"");
+}
+
+} // namespace
+
+namespace {
+
+TEST(OltaStringUtilTest, ANumberIsWrittenWithItsDigitsAfterThePoint)
+{
+    const struct {
+        double value;
+        int digits;
+        const wchar_t* text;
+    } cases[] = {
+        {1.5, 3, L"1.500"},       {1200.0, 3, L"1200.000"}, {0.1234, 3, L"0.123"}, {0.1236, 3, L"0.124"},
+        {0.18, 2, L"0.18"},       {2.0, 2, L"2.00"},        {-3.25, 1, L"-3.2"},   {12.5, 0, L"12"},
+        {7.77, 0, L"8"},          {7.77, -2, L"8"},         {1e-9, 3, L"0.000"},
+        {std::nan(""), 3, L"nan"}, {std::numeric_limits<double>::infinity(), 3, L"inf"},
+        {-std::numeric_limits<double>::infinity(), 3, L"-inf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(olta::StringUtil::ToWString(c.value, c.digits), c.text);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <olta/ElementId.h>
 #include <olta/UniIdentity.h>
 #include <olta/Event.h>
+#include <olta/Vector3d.h>
 #include <olta/WeakReferenceable.h>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ class IModelViewEvent : public EventSource<IModelViewEventHandler, IModelViewEve
 class IModelView {
 public:
     static const char* ClassType();
+    // A new model view of the document, listed under BICU_MODEL_VIEW; null when the document is null, the name
+    // is empty or the document refuses. Made inside the document's current user transaction, when there is one.
+    static IModelView* Create(IDocument* document, const std::wstring& name, BuiltInViewType type,
+                              const Vector3d& direction, const Vector3d& origin, const Vector3d& right,
+                              const Vector3d& up, int options);
     virtual ~IModelView() = default;
     virtual ElementId GetElementId() const = 0;
     virtual std::wstring GetName() const = 0;
@@ -54,6 +60,15 @@ public:
     virtual IDocument* GetDocument() const = 0;
     // Null when the model view offers no events.
     virtual IModelViewEvent* GetModelViewEvent() = 0;
+
+    virtual Vector3d GetOrigin() const = 0;
+    virtual void SetViewTypeName(const std::wstring& typeName) = 0;
+    // The view's preset numbers: 1 and 2 the view range's top and bottom (the flag: relative to the level
+    // above rather than the view's own), 3 the depth below the bottom, 4 the cut height.
+    virtual void ApplyPresetNumber1(double value, bool relative) = 0;
+    virtual void ApplyPresetNumber2(double value, bool relative) = 0;
+    virtual void ApplyPresetNumber3(double value) = 0;
+    virtual void ApplyPresetNumber4(double value) = 0;
 };
 
 class IDocument {

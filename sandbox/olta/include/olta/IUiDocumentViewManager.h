@@ -12,6 +12,7 @@
 namespace olta {
 
 class IDocument;
+class IGraphicsElementShape;
 class IModelView;
 class IUiDocument;
 
@@ -29,6 +30,11 @@ public:
     virtual Color GetBackgroundColor() const = 0;
     // Null when the canvas has no options.
     virtual ICanvasOption* GetCanvasOption() = 0;
+    // The canvas rebuilds its graphics at the next refresh (true) or keeps them (false).
+    virtual void MarkNeedRebuild(bool value) = 0;
+    virtual void Refresh() = 0;
+    // Fits everything the view shows into its window.
+    virtual void ZoomAll() = 0;
 };
 
 // A widget of the caller's in which a UI view is embedded.
@@ -52,6 +58,16 @@ public:
     virtual std::uint64_t GetWindowId() const = 0;
     virtual ICanvas* GetCanvas() const = 0;
     virtual void ApplyActionText(const std::wstring& text) = 0;
+    // What the view draws now, owned by the view.
+    virtual std::vector<const IGraphicsElementShape*> GetVisibleGreps() const = 0;
+    // The size of the view's window, in pixels.
+    virtual int GetWindowWidth() const = 0;
+    virtual int GetWindowHeight() const = 0;
+    virtual void SetWindowWidth(int width) = 0;
+    virtual void SetWindowHeight(int height) = 0;
+    virtual bool IsMaximized() const = 0;
+    // The command that runs when the user modifies what the view shows; false when the id is empty.
+    virtual bool SetModifyActionCommand(const std::wstring& commandId) = 0;
 };
 
 class IUiDocument {

@@ -9,6 +9,9 @@ public:
     // UTF-8 <-> wide.
     static std::wstring ToWString(const std::string& text);
     static std::string ToString(const std::wstring& text);
+    // The value with that many digits after the point ("0.18", "2.00"; a negative count counts as 0), whatever
+    // the user's locale; not-a-number and the infinities give "nan", "inf" and "-inf".
+    static std::wstring ToWString(double value, int precision);
 };
 
 // What the file system says of a path when the record is made.

@@ -4,6 +4,7 @@
 // Each part (buttons, texts, lists, drop-down boards, colour controls) may be missing: readers check for null.
 #include <kest/Color.h>
 #include <kest/Layout.h>
+#include <kest/TreeViewAppearanceSetting.h>
 #include <olta/OwnerPtr.h>
 
 #include <cstdint>
@@ -168,6 +169,9 @@ public:
     AppearanceSetting& operator=(const AppearanceSetting&) = delete;
 
     EStyle style() const { return m_style; }
+    // Takes another preset; with applyPreset the members it sets (margins, background) take its values again,
+    // otherwise they stay as they are.
+    void setStyle(EStyle style, bool applyPreset);
 
     // In declaration order, as add-ins write them.
     std::int32_t m_horizontalSpacing = 6;  // between items side by side
@@ -193,6 +197,8 @@ public:
     const DropDownBoardAppearanceSetting* dropDownBoardAppearanceSetting() const { return m_dropDownBoard.get(); }
     ColorControlAppearanceSetting* colorControlAppearanceSetting() { return m_colorControl.get(); }
     const ColorControlAppearanceSetting* colorControlAppearanceSetting() const { return m_colorControl.get(); }
+    TreeViewAppearanceSetting* treeViewAppearanceSetting() { return m_treeView.get(); }
+    const TreeViewAppearanceSetting* treeViewAppearanceSetting() const { return m_treeView.get(); }
 
     // The application font's family, as QFontDatabase::addApplicationFont gave it (-1 when it failed).
     static void setFontFamilyId(int id);
@@ -202,12 +208,14 @@ public:
     static bool s_isInReplay;   // a journal is being replayed
 
 private:
+    void applyPresetMembers();
     EStyle m_style;
     olta::OwnerPtr<ButtonAppearanceSetting> m_button;
     olta::OwnerPtr<TextAppearanceSetting> m_text;
     olta::OwnerPtr<ListAppearanceSetting> m_list;
     olta::OwnerPtr<DropDownBoardAppearanceSetting> m_dropDownBoard;
     olta::OwnerPtr<ColorControlAppearanceSetting> m_colorControl;
+    olta::OwnerPtr<TreeViewAppearanceSetting> m_treeView;
 };
 
 } // namespace kest

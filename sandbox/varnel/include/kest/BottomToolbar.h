@@ -7,10 +7,13 @@
 
 #include <memory>
 
+class QString;
 class QWidget;
 
 namespace kest {
 
+class Announcement;
+class HighDegreeAnnouncement;
 class Toolbar;
 class WorkBench;
 
@@ -46,12 +49,25 @@ public:
     // The default progress display, or null when the bar has none.
     ProgressBar* getProgressBar() const;
 
+    // Shows the drop-down tool of that id as a combo box of its entries at the end of the bar's items (once);
+    // a pick is an item event of the bar's tree (IItemEventHandler::onCurrentIndexChanged) and then goes to
+    // the tool. False when no drop-down tool has that id.
+    bool addDropdownMenuTool(const std::wstring& toolId);
+    // The tool's entries changed: the bar shows them anew (nothing when it does not show the tool).
+    void refreshDropdownMenuTool(const std::wstring& toolId);
+
     // Shows announcements (AnnouncementEventArgs on channel 0).
     void onEvent(INotificationCenterEventArgs* args) override;
+    // Shows one: in the bar's label, or a high-degree one in a notice of its own (which replaces the one
+    // before).
+    void showAnnouncement(const Announcement& announcement);
 
     QWidget* qtWidget() const;
+    // The high-degree notice while it shows, else null.
+    QWidget* noticeWidget() const;
 
 private:
+    void showNotice(const HighDegreeAnnouncement& announcement, const QString& title, const QString& body);
     olta::OwnerPtr<Toolbar> m_toolbar;
     struct Widgets;
     std::unique_ptr<Widgets> m_widgets;

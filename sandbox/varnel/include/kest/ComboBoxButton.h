@@ -13,6 +13,7 @@ public:
     bool onIsA(std::uint8_t type) const override;
 
 protected:
+    ComboBoxButton(Item* parent, std::uint8_t type);
     void onDropDownBoardChanged() override;
 };
 

@@ -59,6 +59,9 @@ public:
 
     void setVisible(bool visible);
     bool isVisible() const { return m_visible; }
+    // A disabled item's widget shows it but takes no input.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return m_enabled; }
 
     void setUserData(const olta::Any& data) { m_userData = data; }
     const olta::Any& userData() const { return m_userData; }
@@ -105,6 +108,7 @@ private:
     const olta::UniqueString* m_key = nullptr;
     std::uint8_t m_type = Type;
     bool m_visible = true;
+    bool m_enabled = true;
     std::vector<olta::OwnerPtr<Item>> m_contents;
     olta::Any m_userData;
     std::wstring m_qtObjectName;

@@ -83,6 +83,9 @@ public:
     void hide(bool dispose);
     // Sets the size the pallet opens at, and resizes it when shown.
     void resize(int width, int height);
+    // Sets where the pallet opens (its top left corner, in screen pixels), and moves it when shown; until
+    // then it opens centred over the active window.
+    void moveTo(int x, int y);
 
     void setWantBorder(bool want) { m_wantBorder = want; }
     bool wantBorder() const { return m_wantBorder; }
@@ -108,17 +111,21 @@ public:
 
     // Written directly.
     std::wstring m_caption;
+    std::int32_t m_x = 0;              // where it opens, once moved or shown
+    std::int32_t m_y = 0;
     std::int32_t m_width = 0;          // the size it opens at; 0: from its contents
     std::int32_t m_height = 0;
     std::int32_t m_contentWidth = 0;   // the least size of the content area
     std::int32_t m_contentHeight = 0;
     QWidget* m_qtContent = nullptr;
     bool m_ownsQtContent = false;
+    bool m_isPallet = true;            // false: a plain window showing its content only, without header or footer
 
 private:
     struct Window;
     friend struct Window;
     bool m_stayOnTop;
+    bool m_placed = false;  // moveTo was called
     bool m_wantBorder = false;
     int m_minWidth = 0;
     int m_minHeight = 0;

@@ -5,11 +5,16 @@
 #include <kest/IInputControlHandler.h>
 #include <kest/Info.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QAbstractButton;
+
+namespace olta {
+class UniqueString;
+}
 
 namespace kest {
 
@@ -36,6 +41,9 @@ public:
 // The state a button shows. A hidden or disabled control takes no clicks.
 class ButtonControl {
 public:
+    // The control kind a tool definition holds (ToolDefinition::controlType).
+    static constexpr std::uint8_t Type = 35;
+
     ButtonControl(IButtonControlHandler* handler, bool checkable, bool checked);
     ~ButtonControl();
     ButtonControl(const ButtonControl&) = delete;
@@ -48,7 +56,9 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     bool isCheckable() const { return m_checkable; }
-    void setChecked(bool checked);
+    // Sets the check state, also of a control that the user cannot toggle; the location is the key of the
+    // toolbar whose button the change comes from, null for a change made by code. The handler hears nothing.
+    void setChecked(bool checked, const olta::UniqueString* location = nullptr);
     bool isChecked() const { return m_checked; }
 
     // A click on the control: a checkable one toggles and reports onChecked first, then the handler's
@@ -58,6 +68,9 @@ public:
     // Makes a real button show this control's state from now on; the button belongs to its parent.
     void attach(QAbstractButton* button);
 
+    // The check state, read directly; it changes through setChecked (and clicks), which the buttons show.
+    bool m_checked;
+
 private:
     void mirror() const;
     IButtonControlHandler* m_handler;
@@ -65,7 +78,6 @@ private:
     bool m_enabled = true;
     bool m_selected = false;
     bool m_checkable;
-    bool m_checked;
     struct Views;
     std::unique_ptr<Views> m_views;
 };
@@ -73,6 +85,9 @@ private:
 // The state a drop-down menu shows: its entries, the current one and its check box.
 class DropdownMenuControl {
 public:
+    // The control kind a tool definition holds (ToolDefinition::controlType).
+    static constexpr std::uint8_t Type = 36;
+
     explicit DropdownMenuControl(IDropdownMenuControlHandler* handler);
     DropdownMenuControl(const DropdownMenuControl&) = delete;
     DropdownMenuControl& operator=(const DropdownMenuControl&) = delete;
@@ -108,7 +123,8 @@ private:
 };
 
 // A tool of one id. It registers itself with the ToolDefinitionManager when it is built and leaves when it is
-// destroyed.
+// destroyed. It holds the kind of the control it shows (ButtonControl::Type, DropdownMenuControl::Type), 0 for
+// none.
 class ToolDefinition {
 public:
     explicit ToolDefinition(const std::wstring& id);
@@ -121,11 +137,16 @@ public:
     virtual void* QueryObject(const char* kind) const;
 
     const std::wstring& id() const { return m_id; }
+    std::uint8_t controlType() const { return m_controlType; }
     // The refresh pass (Utility::refreshStatus); the framework's own tools show nothing new.
     virtual void onRefreshStatus();
 
+protected:
+    ToolDefinition(const std::wstring& id, std::uint8_t controlType);
+
 private:
     std::wstring m_id;
+    std::uint8_t m_controlType = 0;
 };
 
 class ButtonToolDefinition : public ToolDefinition, public IButtonControlHandler {
@@ -154,6 +175,9 @@ private:
     std::unique_ptr<ButtonControl> m_control;
 };
 
+// The kinds of entries of a drop-down tool; 0 is a plain entry.
+enum MenuItemType : std::int32_t { eMenuItemNormal = 0 };
+
 class DropdownMenuToolDefinition : public ToolDefinition,
                                    public IDropdownMenuControlHandler,
                                    public IButtonControlHandler {
@@ -170,6 +194,12 @@ public:
     const Info& info() const { return m_info; }
     int currentIndexChanges() const { return m_currentIndexChanges; }
 
+    // Appends an entry; the menu and every place that shows the tool follow.
+    bool addMenuItem(const Info& info, MenuItemType type);
+    // Takes the entry of that index away; false (nothing changes) when there is none.
+    bool removeMenuItem(int index);
+    const std::vector<Info>& menuItems() const { return m_menuItems; }
+
     // The framework's drop-down: a click opens the menu; a pick is counted.
     void onClicked() override;
     void onChecked(bool checked) override;
@@ -181,6 +211,8 @@ private:
     std::unique_ptr<ButtonControl> m_button;
     std::unique_ptr<DropdownMenuControl> m_menu;
     int m_currentIndexChanges = 0;
+    std::vector<Info> m_menuItems;
+    void menuItemsChanged();
 };
 
 // Every tool that exists, by id. Usable while static tools are built and destroyed.

@@ -22,6 +22,9 @@ public:
     static std::wstring convertPixmapToWString(const QPixmap& pixmap);
     // Back to the picture; a null pixmap for a text that is not such an image.
     static QPixmap convertWStringToPixmap(const std::wstring& image);
+
+    // Loads the font file into the application's fonts; answers its id, -1 when it could not be loaded.
+    static int addApplicationCustomizeFont(const std::wstring& path);
 };
 
 } // namespace kest

@@ -18,6 +18,7 @@ class WorkBench;
 class MainToolbar;
 class GraphicsCanvas;
 class BottomToolbar;
+class StyleSheetComposer;
 
 // The welcome page's two buttons; a click sends WelcomePanelEventArgs with the button's payload on channel 1.
 class WelcomePanel {
@@ -136,9 +137,15 @@ public:
     QWidget* preferenceSettingDialog() const;
 
     QMainWindow* qtWidget() const;
+    // The style sheets of plain Qt widgets that add-ins show; it lives as long as the work bench.
+    StyleSheetComposer* styleSheetComposer() const { return m_styleSheetComposer.get(); }
     const std::wstring& configurationsDirectory() const { return m_configurationsDirectory; }
     const std::vector<std::wstring>& titleBarFiles() const { return m_titleBarFiles; }
     const std::vector<std::wstring>& layoutFiles() const { return m_layoutFiles; }
+    // The add-ins' further title-bar and toolbar files: workspace tabs of the title bar (<MainTitleBar> with
+    // <WorkspaceTab name=".."/>) and the button tools of workspaces (<MainToolBar> with <Workspace name="..">
+    // holding <Tool id=".."/>; drop-down tools of the bottom bar in <BottomBar>), placed once each, when
+    // initialize first gets the file.
     const std::vector<std::wstring>& minorFiles() const { return m_minorFiles; }
     std::vector<std::wstring> dynamicPanelNames() const;
 
@@ -147,6 +154,7 @@ public:
     bool m_inHouse = false;
 
 private:
+    void applyMinorConfigurations();
     struct Widgets;
     std::unique_ptr<Widgets> m_widgets;
     std::unique_ptr<WelcomePanel> m_welcomePanel;
@@ -154,11 +162,13 @@ private:
     std::unique_ptr<MainToolbar> m_mainToolbar;
     std::unique_ptr<GraphicsCanvas> m_canvas;
     std::unique_ptr<BottomToolbar> m_bottomToolbar;
+    std::unique_ptr<StyleSheetComposer> m_styleSheetComposer;
     bool m_initialized = false;
     std::wstring m_configurationsDirectory;
     std::vector<std::wstring> m_titleBarFiles;
     std::vector<std::wstring> m_layoutFiles;
     std::vector<std::wstring> m_minorFiles;
+    std::vector<std::wstring> m_appliedMinorFiles;
     struct Panels;
     std::unique_ptr<Panels> m_panels;
 };

@@ -8,8 +8,12 @@
 #include <olta/IUiDocumentViewManager.h>
 #include <olta/Journal.h>
 #include <olta/sandbox/Elements.h>
+#include <olta/sandbox/ModelViewShape.h>
+#include <olta/sandbox/FillPatterns.h>
+#include <olta/sandbox/JournalPopup.h>
 #include <olta/sandbox/Progress.h>
 #include <olta/sandbox/RecordLimit.h>
+#include <olta/sandbox/Transactions.h>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -195,14 +199,24 @@ public:
     const IElementBasicInformation* GetBasicInformation() const override { return m_basic.get(); }
     IDocument* GetDocument() const override;
     IModelViewEvent* GetModelViewEvent() override { return m_eventAbsent ? nullptr : &m_event; }
+    Vector3d GetOrigin() const override { return m_shape.origin; }
+    void SetViewTypeName(const std::wstring& typeName) override { m_typeName = typeName; }
+    void ApplyPresetNumber1(double value, bool relative) override;
+    void ApplyPresetNumber2(double value, bool relative) override;
+    void ApplyPresetNumber3(double value) override;
+    void ApplyPresetNumber4(double value) override;
 
     // Raises model-view event 2 (renamed).
     void rename(std::wstring name);
     void setBasicInformation(std::unique_ptr<BasicInformation> info) { m_basic = std::move(info); }
     void setEventAbsent(bool absent) { m_eventAbsent = absent; }
     IModelViewEvent& event() { return m_event; }
+    const ModelViewShape& shape() const { return m_shape; }
+    void setShape(const ModelViewShape& shape) { m_shape = shape; }
 
 private:
+    friend class Document;  // its snapshots keep and restore what a view is
+    ModelViewShape m_shape;
     Document* m_document;
     ElementId m_id;
     std::wstring m_name;
@@ -243,10 +257,19 @@ public:
     void rename(std::wstring name);
     void setModified(bool modified) { m_modified = modified; }
 
+    // What a transaction or a transaction group brings the document back to (Transactions.cpp): its name, its
+    // modified flag, its elements and everything its model views are. Restoring one closes the UI views of the
+    // model views that it removes before they go.
+    struct Snapshot;
+    std::shared_ptr<const Snapshot> snapshot() const;
+    void restore(const Snapshot& snapshot);
+
 private:
+    friend std::wstring dumpDocument(const IDocument* document);
     std::wstring m_name;
     bool m_modified = false;
     void list(IElement* element, const UniIdentity& category);
+    void unlist(const IElement* element);
 
     std::vector<std::unique_ptr<ModelView>> m_modelViews;
     std::vector<std::unique_ptr<Element>> m_elements;
@@ -258,6 +281,9 @@ private:
 // Documents live until reset (or until the test destroys them with destroyDocument).
 Document* createDocument(const std::wstring& name);
 void destroyDocument(Document* document);
+// Everything the document holds, one line a fact, in a fixed order: two documents that hold the same give the
+// same text, and a document gives the same text after an aborted transaction group as before it.
+std::wstring dumpDocument(const IDocument* document);
 
 class CanvasOption : public ICanvasOption {
 public:
@@ -275,9 +301,18 @@ public:
     void SetBackgroundColor(const Color& color) override { m_background = color; ++backgroundSets; }
     Color GetBackgroundColor() const override { return m_background; }
     ICanvasOption* GetCanvasOption() override { return m_optionAbsent ? nullptr : &m_option; }
+    void MarkNeedRebuild(bool value) override { needsRebuild = value; ++rebuildMarks; }
+    void Refresh() override;
+    void ZoomAll() override { ++zoomAlls; }
     void setOptionAbsent(bool absent) { m_optionAbsent = absent; }
     CanvasOption& option() { return m_option; }
     int backgroundSets = 0;
+    bool needsRebuild = false;
+    int rebuildMarks = 0;
+    int refreshes = 0;
+    int zoomAlls = 0;
+    // Set by the view that owns the canvas: a refresh redraws it.
+    std::function<void()> redraw;
 
 private:
     Color m_background;
@@ -322,6 +357,10 @@ IUiView* addChildCanvasView(IUiView* view, QWidget* container = nullptr, bool wi
 Canvas* canvasOf(IUiView* view);
 // The last text handed to the view's ApplyActionText (empty before any).
 std::wstring actionTextOf(IUiView* view);
+// The last command given to the view's SetModifyActionCommand (empty before any).
+std::wstring modifyActionCommandOf(IUiView* view);
+// What the view draws from now on (GetVisibleGreps); the shapes stay the caller's.
+void setVisibleGreps(IUiView* view, const std::vector<const IGraphicsElementShape*>& greps);
 // Closes every UI document, raising the events, and destroys every document.
 void closeEverything();
 
@@ -348,6 +387,7 @@ enum class Service {
     Selection,
     CommandManager,
     ProgressReporterManager,
+    JournalManager,
 };
 void setServiceAbsent(Service service, bool absent);
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace kest::sandbox {
 
 // BottomToolbar::get() answers null while absent; the bar itself stays.
@@ -26,9 +28,28 @@ struct ShownAnnouncement {
     std::wstring caption;
     std::wstring tooltip;
     std::wstring icon;
+    int level = 0;
+    int type = 0;
+    std::wstring title;     // the title's caption
+    std::wstring text;
+    std::vector<std::wstring> buttons;  // their captions, in order
+    bool staysUntilAnswered = false;
 };
 const BoundedRecords<ShownAnnouncement>& shownAnnouncements();
 // The text of the live bottom bar's announcement label (empty without a bar).
 std::wstring announcementText();
+
+// Every PostAnnouncement, latest last.
+struct PostedAnnouncement {
+    std::wstring text;
+    int level = 0;
+    int type = 0;
+};
+const BoundedRecords<PostedAnnouncement>& postedAnnouncements();
+
+// The live bottom bar's high-degree notice while it shows (null otherwise), and the user's press of its
+// button of that index (false without such a button).
+QWidget* announcementNotice();
+bool pressAnnouncementButton(int index);
 
 } // namespace kest::sandbox

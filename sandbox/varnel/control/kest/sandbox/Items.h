@@ -37,7 +37,7 @@ struct AppearanceChange {
 const BoundedRecords<AppearanceChange>& appearanceChanges();
 
 // Fault switches, all off after reset. A part absent: appearance settings built from now on lack it.
-enum class AppearancePart { Button, Text, List, DropDownBoard, MenuItem, ColorControl };
+enum class AppearancePart { Button, Text, List, DropDownBoard, MenuItem, ColorControl, TreeView };
 void setAppearancePartAbsent(AppearancePart part, bool absent);
 // Name-value pairs asked for a value of kind `asked` get one of kind `made` instead, or none for -1.
 void setPairValueKind(std::uint8_t asked, int made);

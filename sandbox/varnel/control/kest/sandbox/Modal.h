@@ -6,6 +6,7 @@
 class QDialog;
 
 namespace kest {
+class ColorPicker;
 class MessageBoard;
 class Pallet;
 } // namespace kest
@@ -14,10 +15,11 @@ namespace kest::sandbox {
 
 // A modal window handed to the driver, inside the window's own event loop.
 struct ModalWindow {
-    MessageBoard* messageBoard = nullptr;  // one of the two is set
+    MessageBoard* messageBoard = nullptr;  // one of the three is set
     Pallet* pallet = nullptr;
     QDialog* dialog = nullptr;  // the real window; it may go while the driver runs (when its pallet does)
     int depth = 1;              // 1 for the outermost modal window, 2 for one opened from inside it, ...
+    ColorPicker* colorPicker = nullptr;  // answered through <kest/sandbox/Pickers.h>
 };
 
 // Called once for every modal window shown from now on, after the window is shown and inside its event loop;

@@ -39,9 +39,12 @@ struct PalletView {
     bool captionCentered = false;
     std::wstring headerIcon;                  // the icon path of the header's info, when it shows it
     std::wstring headerIconTooltip;
+    bool headerShown = false;                 // false for a plain window (m_isPallet false)
     std::vector<std::wstring> headerButtons;  // their tooltips
     std::vector<std::wstring> footerButtons;  // their texts
     QWidget* content = nullptr;               // the widget shown in the content area
+    int x = 0;
+    int y = 0;
     int width = 0;
     int height = 0;
     int minimumWidth = 0;

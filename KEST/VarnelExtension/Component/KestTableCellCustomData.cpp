@@ -1,0 +1,7 @@
+#include "KestTableCellCustomData.h"
+
+namespace kest {
+
+KestTableCellCustomData::~KestTableCellCustomData() = default;
+
+} // namespace kest
