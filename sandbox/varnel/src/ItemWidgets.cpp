@@ -361,7 +361,12 @@ private:
         if (!list)
             return;
         list->SetSelectedIndex(index, false);
-        tellHandler(list, [list, index](IItemEventHandler& handler) { handler.onCurrentIndexChanged(list, index); });
+        // The bound control first; then the tree, unless the list went meanwhile.
+        ItemEvent event(list);
+        ItemEvent::Dispatch current(&event);
+        if (!InputDispatch::picked(*list, index))
+            return;
+        tellHandlerDuring(list, [list, index](IItemEventHandler& handler) { handler.onCurrentIndexChanged(list, index); });
     }
 };
 

@@ -5,10 +5,12 @@
 #include <kest/InputControl.h>
 #include <kest/ItemEvent.h>
 #include <kest/ItemPath.h>
+#include <kest/List.h>
 #include <kest/PushButton.h>
 #include <kest/QtToolbar.h>
 #include <kest/Toolbar.h>
 #include <kest/sandbox/Items.h>
+#include <kest/sandbox/Lists.h>
 #include <olta/UniqueString.h>
 #include <olta/sandbox/Control.h>
 
@@ -65,8 +67,10 @@ private:
 class TreeHandler : public IItemEventHandler {
 public:
     using IItemEventHandler::onClicked;
+    using IItemEventHandler::onCurrentIndexChanged;
     explicit TreeHandler(std::vector<std::wstring>* log) : m_log(log) {}
     void onClicked(Item*) override { m_log->push_back(L"tree"); }
+    void onCurrentIndexChanged(List*, int index) override { m_log->push_back(L"tree " + std::to_wstring(index)); }
 
 private:
     std::vector<std::wstring>* m_log;
@@ -75,8 +79,17 @@ private:
 class ListHandler : public IListControlHandler {
 public:
     int onGetListType() const override { return 0; }
-    void onCurrentIndexChanged(int index) override { picks.push_back(index); }
+    void onCurrentIndexChanged(int index) override
+    {
+        picks.push_back(index);
+        if (log)
+            log->push_back(L"control " + std::to_wstring(index));
+        if (then)
+            then();
+    }
     std::vector<int> picks;
+    std::vector<std::wstring>* log = nullptr;
+    std::function<void()> then;
 };
 
 class InputControlTest : public test::SandboxTest {
@@ -256,6 +269,56 @@ TEST_F(InputControlTest, AListControlKeepsWhatItWasMadeWithAndAReadOnlyOneHearsN
     EXPECT_EQ(control.listType(), 0);
     ListControl orphan(nullptr, false, {}, Info());
     EXPECT_EQ(orphan.listType(), 0) << "no handler to ask";
+}
+
+struct PickCase {
+    const char* name;
+    bool bound;
+    bool readOnly;
+    bool destroyList;  // the control's handler destroys the list
+    bool handled;      // the control's handler marks the event handled: a pick goes on to the tree all the same
+    std::vector<std::wstring> told;
+};
+
+TEST_F(InputControlTest, APickReachesTheBoundListControlFirstThenTheTreeUnlessTheListWent)
+{
+    const PickCase cases[] = {
+        {"unbound", false, false, false, false, {L"tree 1"}},
+        {"bound", true, false, false, false, {L"control 1", L"tree 1"}},
+        {"read-only", true, true, false, false, {L"tree 1"}},
+        {"list destroyed", true, false, true, false, {L"control 1"}},
+        {"marked handled", true, false, false, true, {L"control 1", L"tree 1"}},
+    };
+    for (const PickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        List* list = appendChildItem<List>(toolbar.get());
+        list->AddItem(olta::OwnerPtr<Info>(new Info(L"一")));
+        list->AddItem(olta::OwnerPtr<Info>(new Info(L"二")));
+        ListHandler handler;
+        handler.log = &log;
+        ListControl control(&handler, c.readOnly, {}, Info());
+        if (c.bound) {
+            ASSERT_TRUE(control.subscribe(list));
+        }
+        Item* sender = nullptr;
+        handler.then = [&] {
+            sender = ItemEvent::current() ? ItemEvent::current()->sender() : nullptr;
+            if (c.handled)
+                ItemEvent::current()->m_isHandled = true;
+            if (c.destroyList)
+                toolbar->removeChild(list);
+        };
+        ASSERT_TRUE(kest::sandbox::pickListEntry(list, 1));
+        EXPECT_EQ(log, c.told);
+        if (c.bound && !c.readOnly) {
+            EXPECT_EQ(sender, list) << "inside the list's event";
+        }
+        if (!c.destroyList) {
+            EXPECT_EQ(list->selectedIndex(), 1);
+            toolbar->removeChild(list);
+        }
+    }
 }
 
 // ---- item paths -----------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // in every refresh pass.
 #include <kest/IInputControlHandler.h>
 #include <kest/Info.h>
+#include <kest/InputControl.h>
 
 #include <cstdint>
 #include <memory>
@@ -38,14 +39,17 @@ public:
     virtual void onMenuAboutToShow() = 0;
 };
 
-// The state a button shows. A hidden or disabled control takes no clicks.
-class ButtonControl {
+// The state a button shows. A hidden or disabled control takes no clicks. Bound to a button of an item tree
+// (InputControl::subscribe) it hears that button's clicks as its own.
+class ButtonControl : public InputControl {
 public:
     // The control kind a tool definition holds (ToolDefinition::controlType).
     static constexpr std::uint8_t Type = 35;
 
     ButtonControl(IButtonControlHandler* handler, bool checkable, bool checked);
-    ~ButtonControl();
+    // A control that stands for the info (the checked info while it is checked), unchecked.
+    ButtonControl(IButtonControlHandler* handler, const Info& info, const Info& checkedInfo, bool checkable);
+    ~ButtonControl() override;
     ButtonControl(const ButtonControl&) = delete;
     ButtonControl& operator=(const ButtonControl&) = delete;
 
@@ -68,8 +72,15 @@ public:
     // Makes a real button show this control's state from now on; the button belongs to its parent.
     void attach(QAbstractButton* button);
 
+    // What the control was made to stand for (empty for a control made without).
+    const Info& info() const { return m_info; }
+    const Info& checkedInfo() const { return m_checkedInfo; }
+
     // The check state, read directly; it changes through setChecked (and clicks), which the buttons show.
     bool m_checked;
+
+protected:
+    void onAdaptationClicked() override;
 
 private:
     void mirror() const;
@@ -78,6 +89,8 @@ private:
     bool m_enabled = true;
     bool m_selected = false;
     bool m_checkable;
+    Info m_info;
+    Info m_checkedInfo;
     struct Views;
     std::unique_ptr<Views> m_views;
 };

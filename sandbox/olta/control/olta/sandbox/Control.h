@@ -41,6 +41,8 @@ struct WarningRecord {
     int line = 0;
     std::string function;
     std::wstring message;
+    std::wstring author;
+    std::wstring date;
 };
 const std::vector<WarningRecord>& warnings();
 // Whether a warning with exactly this message was written (by this function, when one is given).
