@@ -47,7 +47,8 @@ public:
     static constexpr std::uint8_t Type = 35;
 
     ButtonControl(IButtonControlHandler* handler, bool checkable, bool checked);
-    // A control that stands for the info (the checked info while it is checked), unchecked.
+    // A control for a button of an item tree, unchecked: the two infos are its record of what it stands for
+    // (the bound button keeps what it shows).
     ButtonControl(IButtonControlHandler* handler, const Info& info, const Info& checkedInfo, bool checkable);
     ~ButtonControl() override;
     ButtonControl(const ButtonControl&) = delete;
