@@ -6,6 +6,7 @@
 #include "ProjectInfo.h"
 #include "ViewTemplates.h"
 #include "ViewTools.h"
+#include "PalletTestCases.h"
 #include "TestCaseCommands.h"
 
 #include "ButtonDefinition/KestButtonDefinition.h"
@@ -40,6 +41,7 @@ void registerToolCommands()
     registerLineStylesCommand();
     registerViewToolCommands();
     registerTestCaseCommands();
+    registerPalletTestCommands();
     registerHatchPatternCommand();
 }
 

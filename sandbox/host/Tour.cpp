@@ -4,6 +4,7 @@
 #include "KestMainWindow.h"
 #include "LineStyles.h"
 #include "Test/TestCase/TestCaseExtension.h"
+#include "PalletTestCases.h"
 #include "TourSteps.h"
 
 #include <kest/MessageBoard.h>
@@ -403,6 +404,8 @@ int runTour(const QString& directory)
     // With the test switch on, the developer tests' steps follow.
     if (olta::DEBUG_MODE_Family_KestTestCase.IsEnabled()) {
         for (tour::Step& step : tour::testCaseSteps(directory))
+            steps.push_back({step.picture, std::move(step.act)});
+        for (tour::Step& step : tour::palletTestSteps(directory))
             steps.push_back({step.picture, std::move(step.act)});
     }
     for (const Step& step : steps) {

@@ -123,8 +123,9 @@ TEST(HostTour, WritesAPictureOfEachStepOffscreen)
 }
 
 // With the developer tests' switch on (as KEST_TEST_CASES=1 starts the host), the same tour goes on through
-// the tests' workspace, the colour picker, the check buttons, the line-edit combo box and a high-degree
-// notice; the third check button's report is the one line the host prints besides the pictures.
+// the tests' workspace, the colour picker, the check buttons, the line-edit combo box, a high-degree notice,
+// the form-pallet test and the fill-pattern board test; the third check button's report and the submitted
+// form's rows are what the host prints besides the pictures.
 TEST(HostTour, RunsTheDeveloperTestsTourWithTheirSwitchOn)
 {
     QTemporaryDir directory;
@@ -138,7 +139,8 @@ TEST(HostTour, RunsTheDeveloperTestsTourWithTheirSwitchOn)
     expectPictures(directory);
     const char* const testPictures[] = {"18-test-workspace.png", "19-color-picker.png",
                                         "20-check-button-3-checked.png", "21-line-edit-refuses-1001.png",
-                                        "22-high-degree-announcement.png", "25-table-test.png"};
+                                        "22-high-degree-announcement.png", "23-form-pallet-test.png",
+                                        "24-fill-pattern-board-test.png", "25-table-test.png"};
     const QImage last(directory.filePath(QString::fromLatin1(kPictures[std::size(kPictures) - 1])));
     QImage previous = last;
     for (const char* name : testPictures) {
@@ -151,16 +153,23 @@ TEST(HostTour, RunsTheDeveloperTestsTourWithTheirSwitchOn)
     }
     const QRegularExpression report(QStringLiteral(
         R"(^Test\\TestCase\\DropDownMenu\\TestCase_MenuItemCommand:\d+: kest_test::TestCase_CheckButtonCommand_3::ExecuteCommand: checked$)"));
+    // The form-pallet test, submitted unchanged, prints its rows by label.
+    const QStringList formLines = {QStringLiteral("工作单元名称 未命名工作单元"), QStringLiteral("所属团队 建筑团队"),
+                                   QStringLiteral("所属子项 1#"), QStringLiteral("所属项目 新建项目")};
     QStringList unexpected;
+    QStringList form;
     int reports = 0;
     const QString printed = QString::fromStdString(unexpectedLines(run, directory, false));
     for (const QString& line : printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (report.match(line).hasMatch())
             ++reports;
+        else if (formLines.contains(line))
+            form << line;
         else
             unexpected << line;
     }
     EXPECT_EQ(reports, 1);
+    EXPECT_EQ(form, formLines);
     EXPECT_EQ(unexpected.join(QLatin1Char('\n')).toStdString(), "");
 }
 

@@ -24,10 +24,10 @@ std::vector<DebugMode*>& debugModes()
 } // namespace
 
 void DebugMessageMgr::ShowDebugWarn(const char* file, int line, const char* function, const std::wstring& message,
-                                    const std::wstring& /*authorId*/, const std::wstring& /*date*/)
+                                    const std::wstring& authorId, const std::wstring& date)
 {
     sandbox::detail::State& s = sandbox::detail::state();
-    sandbox::detail::keep(s.warnings, sandbox::WarningRecord{orEmpty(file), line, orEmpty(function), message});
+    sandbox::detail::keep(s.warnings, sandbox::WarningRecord{orEmpty(file), line, orEmpty(function), message, authorId, date});
     if (s.echoWarnings)
         std::cerr << orEmpty(file) << ':' << line << ": " << orEmpty(function) << ": "
                   << StringUtil::ToString(message) << std::endl;

@@ -119,6 +119,12 @@ IElement* Document::adoptElement(std::unique_ptr<IElement> element, const UniIde
     return m_adopted.back().get();
 }
 
+void Document::listNullEntry(const UniIdentity& category)
+{
+    if (category != UniIdentity())
+        m_byCategory[category].push_back(nullptr);
+}
+
 std::vector<Element*> Document::elements() const { return rawPointers<Element>(m_elements); }
 
 void Document::rename(std::wstring name)

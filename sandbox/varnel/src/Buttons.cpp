@@ -1,4 +1,5 @@
 #include <kest/ButtonEx.h>
+#include <kest/AppearanceSetting.h>
 #include <kest/ComboBoxButton.h>
 #include <kest/DropDownBoard.h>
 #include <kest/PushButton.h>
@@ -43,6 +44,12 @@ void ButtonEx::assignInfo(const Info& info, const std::wstring& image)
     // One change for both, so that the widget redraws once.
     m_image = image;
     assignItemInfo(info);
+}
+
+void ButtonEx::assignCustomizeAppearanceSetting(olta::OwnerPtr<ButtonAppearanceSetting> setting)
+{
+    m_customizeAppearanceSetting = std::move(setting);
+    changed();
 }
 
 MenuItem::MenuItem(Item* parent) : ButtonEx(parent, Type) {}

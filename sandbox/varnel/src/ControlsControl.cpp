@@ -199,8 +199,15 @@ PalletView palletView(const Pallet& pallet)
     view.frameless = dialog->windowFlags().testFlag(Qt::FramelessWindowHint);
     view.stayOnTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     view.windowTitle = dialog->windowTitle().toStdWString();
-    if (auto* caption = dialog->findChild<QLabel*>(QStringLiteral("kest.Pallet.caption")))
+    if (auto* caption = dialog->findChild<QLabel*>(QStringLiteral("kest.Pallet.caption"))) {
         view.caption = caption->text().toStdWString();
+        view.captionCentered = caption->alignment().testFlag(Qt::AlignHCenter);
+    }
+    if (auto* icon = dialog->findChild<QLabel*>(QStringLiteral("kest.Pallet.headerIcon"));
+        icon && !icon->isHidden()) {
+        view.headerIcon = icon->property("kestIcon").toString().toStdWString();
+        view.headerIconTooltip = icon->toolTip().toStdWString();
+    }
     if (auto* header = dialog->findChild<QWidget*>(QStringLiteral("kest.Pallet.header")))
         view.headerShown = header->isVisibleTo(dialog);
     for (int index = 0;; ++index) {

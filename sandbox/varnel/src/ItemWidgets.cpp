@@ -1,5 +1,7 @@
 #include "ItemWidgets.h"
 
+#include "InputDispatch.h"
+
 #include <kest/AppearanceSetting.h>
 #include <kest/Block.h>
 #include <kest/BottomToolbar.h>
@@ -47,18 +49,17 @@ QString toQString(const std::wstring& text)
 
 namespace {
 
-// Tells the tree's handler what the user did, with the item's event current. Nothing escapes into Qt's
-// dispatch: a failing handler leaves a warning. The handler may destroy the tree, so nothing is read after.
+// Tells the tree's handler what the user did, inside the item's event that the caller made current. Nothing
+// escapes into Qt's dispatch: a failing handler leaves a warning. The handler may destroy the tree, so nothing
+// is read after.
 template <class Call>
-void tellHandler(Item* sender, Call call)
+void tellHandlerDuring(Item* sender, Call call)
 {
     Item* top = sender->root();
     IItemEventHandler* handler =
         isItemOf(top, RootItem::Type) ? static_cast<RootItem*>(top)->eventHandler() : nullptr;
     if (!handler)
         return;
-    ItemEvent event(sender);
-    ItemEvent::Dispatch current(&event);
     try {
         call(*handler);
     } catch (const std::exception& error) {
@@ -70,6 +71,15 @@ void tellHandler(Item* sender, Call call)
         olta::DebugMessageMgr::ShowDebugWarn(__FILE__, __LINE__, "kest::QtToolbar::tellHandler",
                                              L"An item event handler failed", L"Varnel", L"2026-12-27");
     }
+}
+
+// The same with the item's event current.
+template <class Call>
+void tellHandler(Item* sender, Call call)
+{
+    ItemEvent event(sender);
+    ItemEvent::Dispatch current(&event);
+    tellHandlerDuring(sender, call);
 }
 
 QIcon iconOf(const Item& item, const std::wstring& image)
@@ -238,10 +248,18 @@ void showButton(QAbstractButton& widget, const ButtonEx& button)
     widget.setIcon(iconOf(button));
 }
 
+// A button's input control hears the click first; the tree's handler then does, unless the control took it
+// or the button went meanwhile.
 void tellClicked(Item* clicked)
 {
-    if (clicked)
-        tellHandler(clicked, [clicked](IItemEventHandler& handler) { handler.onClicked(clicked); });
+    if (!clicked)
+        return;
+    ItemEvent event(clicked);
+    ItemEvent::Dispatch current(&event);
+    if (isItemOf(clicked, ButtonEx::Type) && !InputDispatch::clicked(*static_cast<ButtonEx*>(clicked)))
+        return;
+    if (!event.m_isHandled)
+        tellHandlerDuring(clicked, [clicked](IItemEventHandler& handler) { handler.onClicked(clicked); });
 }
 
 class Button : public WidgetOf<QPushButton, ButtonEx> {
@@ -257,8 +275,11 @@ protected:
     void draw(ButtonEx& button) override
     {
         showButton(*this, button);
+        // A style of the button's own stands in for the tree's.
+        const ButtonAppearanceSetting* own = button.customizeAppearanceSetting();
+        setStyleSheet(own ? buttonStyleSheetOf("QPushButton", *own) : QString());
         const AppearanceSetting* setting = button.appearanceSetting();
-        const ButtonAppearanceSetting* style = setting ? setting->buttonAppearanceSetting() : nullptr;
+        const ButtonAppearanceSetting* style = own ? own : setting ? setting->buttonAppearanceSetting() : nullptr;
         if (style) {
             const int extent = std::max(style->m_imageExtent, 1);
             setIconSize(button.image().empty() ? QSize(style->m_iconWidth, style->m_iconHeight)
@@ -340,7 +361,12 @@ private:
         if (!list)
             return;
         list->SetSelectedIndex(index, false);
-        tellHandler(list, [list, index](IItemEventHandler& handler) { handler.onCurrentIndexChanged(list, index); });
+        // The bound control first; then the tree, unless the list went meanwhile.
+        ItemEvent event(list);
+        ItemEvent::Dispatch current(&event);
+        if (!InputDispatch::picked(*list, index))
+            return;
+        tellHandlerDuring(list, [list, index](IItemEventHandler& handler) { handler.onCurrentIndexChanged(list, index); });
     }
 };
 

@@ -16,6 +16,7 @@ class QBoxLayout;
 namespace kest {
 
 class AppearanceSetting;
+class ButtonAppearanceSetting;
 class CommonLineStyleButton;
 class IItemEventHandler;
 class Item;
@@ -78,6 +79,8 @@ void retireWidget(QWidget* widget);
 
 // The one style sheet of a tree's widgets, from its setting and the theme.
 QString styleSheetOf(const AppearanceSetting* setting);
+// The rules that draw buttons of that selector in the style.
+QString buttonStyleSheetOf(const char* selector, const ButtonAppearanceSetting& button);
 
 QString toQString(const std::wstring& text);
 

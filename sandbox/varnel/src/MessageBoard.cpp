@@ -5,6 +5,8 @@
 #include "Theme.h"
 #include "ToolsState.h"
 
+#include <kest/sandbox/Tools.h>
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -13,6 +15,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <map>
+#include <optional>
 
 namespace kest {
 
@@ -64,6 +69,13 @@ std::vector<int> codesOfSet(int buttonSet)
     default:
         return {eIDOK};
     }
+}
+
+// The boards ShowMessageBoard shows now, with the code a test answered one with. Never destroyed.
+std::map<const MessageBoard*, std::optional<int>>& shownByFunction()
+{
+    static auto* const s_boards = new std::map<const MessageBoard*, std::optional<int>>();
+    return *s_boards;
 }
 
 } // namespace
@@ -157,10 +169,31 @@ int ShowMessageBoard(const std::wstring& message, const std::wstring& title, boo
 {
     MessageBoard board(title, message, buttonsOfSet(buttonSet), 0);
     board.setCloseButtonVisible(withCloseButton);
+    shownByFunction()[&board];
     const int pressed = board.popup(360, 160, 0);
+    const auto answered = shownByFunction().find(&board);
+    const std::optional<int> code = answered->second;
+    shownByFunction().erase(answered);
+    if (code)
+        return *code;
     const std::vector<int> codes = codesOfSet(buttonSet);
     return pressed >= 0 && pressed < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(pressed)]
                                                                     : eIDCLOSE;
 }
+
+namespace sandbox {
+
+bool answerMessageBoard(MessageBoard& board, int code)
+{
+    const auto shown = shownByFunction().find(&board);
+    QDialog* dialog = board.qtWidget();
+    if (shown == shownByFunction().end() || !dialog || !dialog->isVisible())
+        return false;
+    shown->second = code;
+    dialog->reject();
+    return true;
+}
+
+} // namespace sandbox
 
 } // namespace kest

@@ -114,6 +114,10 @@ public:
         header->installEventFilter(this);
         auto* headerLayout = new QHBoxLayout(header);
         headerLayout->setContentsMargins(12, 6, 6, 6);
+        infoIcon = new QLabel(header);
+        infoIcon->setObjectName(QStringLiteral("kest.Pallet.headerIcon"));
+        infoIcon->hide();
+        headerLayout->addWidget(infoIcon);
         caption = new QLabel(header);
         caption->setObjectName(QStringLiteral("kest.Pallet.caption"));
         headerLayout->addWidget(caption, 1);
@@ -149,6 +153,7 @@ public:
     bool draggable = false;
 
     QWidget* header;
+    QLabel* infoIcon;
     QLabel* caption;
     QHBoxLayout* headerButtons;
     QFrame* separator;
@@ -334,6 +339,14 @@ void Pallet::Window::build(Pallet& pallet)
     const QString caption = QString::fromStdWString(pallet.m_caption);
     window.setWindowTitle(caption);
     window.caption->setText(caption);
+    const PalletHeader& header = pallet.m_header;
+    window.caption->setAlignment(header.m_isCaptionCentered ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    const bool showsIcon = header.m_showsInfoIcon && header.m_info && !header.m_info->iconPath().empty();
+    window.infoIcon->setPixmap(showsIcon ? QIcon(QString::fromStdWString(header.m_info->iconPath())).pixmap(16, 16)
+                                         : QPixmap());
+    window.infoIcon->setProperty("kestIcon", showsIcon ? QString::fromStdWString(header.m_info->iconPath()) : QString());
+    window.infoIcon->setToolTip(showsIcon ? QString::fromStdWString(header.m_info->tooltip()) : QString());
+    window.infoIcon->setVisible(showsIcon);
     window.header->setVisible(pallet.m_isPallet);
     window.separator->setVisible(pallet.m_isPallet && pallet.m_header.m_hasSeparator);
 

@@ -90,6 +90,11 @@ QString buttonRules(const char* selector, const ButtonAppearanceSetting& button)
 
 } // namespace
 
+QString buttonStyleSheetOf(const char* selector, const ButtonAppearanceSetting& button)
+{
+    return buttonRules(selector, button);
+}
+
 QString styleSheetOf(const AppearanceSetting* setting)
 {
     // What the setting does not say comes from the theme.

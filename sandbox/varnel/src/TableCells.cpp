@@ -130,12 +130,6 @@ void CheckButton::setChecked(bool checked)
     changed();
 }
 
-void ButtonEx::assignCustomizeAppearanceSetting(olta::OwnerPtr<ButtonAppearanceSetting> setting)
-{
-    m_customizeAppearanceSetting = std::move(setting);
-    changed();
-}
-
 const ButtonAppearanceSetting* ButtonEx::effectiveButtonAppearanceSetting() const
 {
     if (m_customizeAppearanceSetting)

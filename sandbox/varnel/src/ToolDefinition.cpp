@@ -21,8 +21,22 @@ struct ButtonControl::Views {
 };
 
 ButtonControl::ButtonControl(IButtonControlHandler* handler, bool checkable, bool checked)
-    : m_checked(checked), m_handler(handler), m_checkable(checkable), m_views(std::make_unique<Views>())
+    : InputControl(InputControlAdpatation::Kind::Button), m_checked(checked), m_handler(handler),
+      m_checkable(checkable), m_views(std::make_unique<Views>())
 {
+}
+
+ButtonControl::ButtonControl(IButtonControlHandler* handler, const Info& info, const Info& checkedInfo, bool checkable)
+    : ButtonControl(handler, checkable, false)
+{
+    m_info = info;
+    m_checkedInfo = checkedInfo;
+}
+
+// The bound button's click is the control's.
+void ButtonControl::onAdaptationClicked()
+{
+    click();
 }
 
 // The buttons belong to their toolbars; they only stop mirroring.

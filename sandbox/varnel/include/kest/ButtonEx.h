@@ -1,7 +1,8 @@
 #pragma once
 // Buttons of the item trees: what they show (an Info and an optional image) and a click that the tree's
 // handler hears (onClicked). ButtonEx::make builds a button of a given kind; a drop-down board's entries are
-// MenuItems.
+// MenuItems. A button may be bound to an input control (InputControl.h), which hears its clicks first.
+#include <kest/InputControl.h>
 #include <kest/Item.h>
 
 #include <string>
@@ -10,7 +11,7 @@ namespace kest {
 
 class ButtonAppearanceSetting;
 
-class ButtonEx : public Item {
+class ButtonEx : public Item, public ButtonControlAdpatation {
 public:
     static constexpr std::uint8_t Type = 1;
 

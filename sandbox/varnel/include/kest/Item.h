@@ -4,6 +4,7 @@
 // show a tree (QtToolbar) are separate objects: an item knows the one widget that shows it (qtItem()) and
 // the widget knows its item, and the link goes when either of them goes.
 #include <kest/Info.h>
+#include <kest/ItemPath.h>
 #include <olta/Any.h>
 #include <olta/DebugMessageMgr.h>
 #include <olta/OwnerPtr.h>
@@ -44,6 +45,8 @@ public:
     const Item* root() const;
     // The key the item was created with; null for an item under a parent.
     const olta::UniqueString* key() const { return m_key; }
+    // Where the item sits in its tree (see ItemPath).
+    ItemPath path() const;
 
     // The owned children, in order.
     const std::vector<olta::OwnerPtr<Item>>& rawContents() const { return m_contents; }

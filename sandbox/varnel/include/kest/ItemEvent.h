@@ -14,6 +14,10 @@ public:
     // The item the user acted on; may be null.
     Item* sender() const { return m_sender; }
 
+    // Set by whoever took the event (an input control bound to the sender): a click taken is not told to the
+    // tree's handler. Written directly.
+    bool m_isHandled = false;
+
     // The innermost event being dispatched now, or null outside any dispatch.
     static ItemEvent* current();
 

@@ -2,7 +2,8 @@
 // A drop-down list: entries (each an Info: caption, tooltip, icon) and the index of the selected one, shown as
 // a combo box. Its Info holds the caption of the selected entry, or the list's own text while no entry is
 // selected, which is what readers of a form take as its value. The user's pick selects the entry and is then
-// told to the tree's handler (onCurrentIndexChanged).
+// told to the list control bound to it (InputControl.h), then to the tree's handler (onCurrentIndexChanged).
+#include <kest/InputControl.h>
 #include <kest/Item.h>
 
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace kest {
 
-class List : public Item {
+class List : public Item, public ListControlAdpatation {
 public:
     static constexpr std::uint8_t Type = 25;
 

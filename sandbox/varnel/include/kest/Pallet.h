@@ -10,6 +10,7 @@
 // another widget in its place. Without the flag the widget stays its caller's: the pallet gives it back
 // (without a parent) when it is disposed of.
 #include <kest/Info.h>
+#include <olta/OwnerPtr.h>
 #include <olta/WeakReferenceable.h>
 
 #include <cstdint>
@@ -47,8 +48,13 @@ public:
     const std::vector<Info>& buttons() const { return m_buttons; }
 
     // Written directly.
-    bool m_isDraggable = false;   // dragging the header moves the pallet
-    bool m_hasSeparator = false;  // a line under the header
+    // The header's own info: its icon (with the tooltip) shown before the caption while m_showsInfoIcon is
+    // set; null shows none.
+    olta::OwnerPtr<Info> m_info;
+    bool m_isDraggable = false;        // dragging the header moves the pallet
+    bool m_hasSeparator = false;       // a line under the header
+    bool m_isCaptionCentered = false;  // the caption in the middle of the header, else at its left
+    bool m_showsInfoIcon = false;
     std::int32_t m_clickedIndex = -1;  // the header button clicked last
 
 private:

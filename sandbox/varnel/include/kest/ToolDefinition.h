@@ -2,7 +2,9 @@
 // Tools: what a toolbar button or drop-down menu does, registered by the id of the command it stands for.
 // The framework places a tool wherever its configuration names the id, and calls its handlers on clicks and
 // in every refresh pass.
+#include <kest/IInputControlHandler.h>
 #include <kest/Info.h>
+#include <kest/InputControl.h>
 
 #include <cstdint>
 #include <memory>
@@ -16,23 +18,6 @@ class UniqueString;
 }
 
 namespace kest {
-
-// What every input handler shares. The journal flag says whether the framework wants the handler to
-// record the user's input in the journal; it is set unless the framework (or a test) clears it.
-class IInputControlHandler {
-public:
-    bool isJournalEnabled() const { return m_journalEnabled; }
-    void setJournalEnabled(bool enabled) { m_journalEnabled = enabled; }
-
-protected:
-    IInputControlHandler() = default;
-    ~IInputControlHandler() = default;
-    IInputControlHandler(const IInputControlHandler&) = default;
-    IInputControlHandler& operator=(const IInputControlHandler&) = default;
-
-private:
-    bool m_journalEnabled = true;
-};
 
 class IButtonControlHandler : public IInputControlHandler {
 public:
@@ -54,14 +39,18 @@ public:
     virtual void onMenuAboutToShow() = 0;
 };
 
-// The state a button shows. A hidden or disabled control takes no clicks.
-class ButtonControl {
+// The state a button shows. A hidden or disabled control takes no clicks. Bound to a button of an item tree
+// (InputControl::subscribe) it hears that button's clicks as its own.
+class ButtonControl : public InputControl {
 public:
     // The control kind a tool definition holds (ToolDefinition::controlType).
     static constexpr std::uint8_t Type = 35;
 
     ButtonControl(IButtonControlHandler* handler, bool checkable, bool checked);
-    ~ButtonControl();
+    // A control for a button of an item tree, unchecked: the two infos are its record of what it stands for
+    // (the bound button keeps what it shows).
+    ButtonControl(IButtonControlHandler* handler, const Info& info, const Info& checkedInfo, bool checkable);
+    ~ButtonControl() override;
     ButtonControl(const ButtonControl&) = delete;
     ButtonControl& operator=(const ButtonControl&) = delete;
 
@@ -84,8 +73,15 @@ public:
     // Makes a real button show this control's state from now on; the button belongs to its parent.
     void attach(QAbstractButton* button);
 
+    // What the control was made to stand for (empty for a control made without).
+    const Info& info() const { return m_info; }
+    const Info& checkedInfo() const { return m_checkedInfo; }
+
     // The check state, read directly; it changes through setChecked (and clicks), which the buttons show.
     bool m_checked;
+
+protected:
+    void onAdaptationClicked() override;
 
 private:
     void mirror() const;
@@ -94,6 +90,8 @@ private:
     bool m_enabled = true;
     bool m_selected = false;
     bool m_checkable;
+    Info m_info;
+    Info m_checkedInfo;
     struct Views;
     std::unique_ptr<Views> m_views;
 };

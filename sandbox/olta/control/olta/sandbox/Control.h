@@ -41,6 +41,8 @@ struct WarningRecord {
     int line = 0;
     std::string function;
     std::wstring message;
+    std::wstring author;
+    std::wstring date;
 };
 const std::vector<WarningRecord>& warnings();
 // Whether a warning with exactly this message was written (by this function, when one is given).
@@ -249,6 +251,8 @@ public:
     // lists it under the category (the null identity lists it under none). Its id should come from
     // newElementId().
     IElement* adoptElement(std::unique_ptr<IElement> element, const UniIdentity& category);
+    // A null entry at the end of the category's list, as the platform's lists may hold.
+    void listNullEntry(const UniIdentity& category);
     // The next id of the one sequence that every element of every document takes its id from.
     static ElementId newElementId();
     // Raises document event 3 (renamed).

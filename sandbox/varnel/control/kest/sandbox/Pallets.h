@@ -36,6 +36,9 @@ struct PalletView {
     bool stayOnTop = false;
     std::wstring windowTitle;
     std::wstring caption;
+    bool captionCentered = false;
+    std::wstring headerIcon;                  // the icon path of the header's info, when it shows it
+    std::wstring headerIconTooltip;
     bool headerShown = false;                 // false for a plain window (m_isPallet false)
     std::vector<std::wstring> headerButtons;  // their tooltips
     std::vector<std::wstring> footerButtons;  // their texts

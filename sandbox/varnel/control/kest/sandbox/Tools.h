@@ -57,6 +57,9 @@ void setMessageBoardDriver(MessageBoardDriver driver);
 // Click the board's real button of that index, or its header's close button.
 bool pressMessageBoardButton(MessageBoard& board, int index);
 bool closeMessageBoard(MessageBoard& board);
+// Closes a board that ShowMessageBoard shows and makes ShowMessageBoard answer that code, whatever it is (codes
+// that no button gives included); false when the board is not showing or not one of ShowMessageBoard's.
+bool answerMessageBoard(MessageBoard& board, int code);
 
 // ---- clicks and item events -----------------------------------------------------------------------------
 // The button control of the button tool of that id, or null.
