@@ -45,9 +45,9 @@ protected:
 
 TEST_F(HostHatchPatternTest, ThePanelOffersTheProjectsPatternsAndGoesWithTheProject)
 {
-    ASSERT_TRUE(waitFor([this] { return tool() && !tool()->isEnabled(); }));
+    ASSERT_TRUE(waitFor([] { return tool() && !tool()->isEnabled(); }));
     QTest::mouseClick(findChild<QWidget>(bench(), "kest.WelcomePanel.newDocument"), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([this] { return tool()->isEnabled(); }));
+    ASSERT_TRUE(waitFor([] { return tool()->isEnabled(); }));
     QTest::mouseClick(tool(), Qt::LeftButton);
     ASSERT_NE(hatchButton(), nullptr);
     EXPECT_EQ(hatchButton()->text(), QString::fromStdWString(L"石膏板"));

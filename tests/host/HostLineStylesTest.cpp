@@ -81,7 +81,7 @@ protected:
             }
             kest::sandbox::pressPalletFooterButton(pallet, 0);
         });
-        EXPECT_TRUE(waitFor([this] { return tool() && tool()->isEnabled(); }));
+        EXPECT_TRUE(waitFor([] { return tool() && tool()->isEnabled(); }));
         QTest::mouseClick(tool(), Qt::LeftButton);
         kest::sandbox::setPalletDriver({});
         return seen;
