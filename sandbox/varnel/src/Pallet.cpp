@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +44,30 @@ void IPalletEventHandler::onRefreshStyle() {}
 void IPalletEventHandler::onKeyEvent(Pallet*, int) {}
 
 namespace {
+
+// As large as its content wants and at least as large as the content's minimum, however large they are (a plain
+// scroll area caps the one and knows nothing of the other); a bar shows only when the pallet is given less room
+// than the content wants.
+class ContentScroll final : public QScrollArea {
+public:
+    explicit ContentScroll(QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("kest.Pallet.scroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QSize();
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()).expandedTo(widget()->minimumSize());
+    }
+    QSize minimumSizeHint() const override
+    {
+        return widget() ? widget()->minimumSizeHint().expandedTo(widget()->minimumSize()) : QSize();
+    }
+};
 
 QString hexOf(int code)
 {
@@ -131,11 +156,17 @@ public:
         separator->setFixedHeight(1);
         layout->addWidget(separator);
 
-        contentHost = new QWidget(this);
+        // A pallet given a size smaller than its content scrolls it, so that nothing runs under the footer.
+        auto* scroll = new ContentScroll(this);
+        contentHost = new QWidget(scroll);
         contentHost->setObjectName(QStringLiteral("kest.Pallet.content"));
         contentLayout = new QVBoxLayout(contentHost);
         contentLayout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(contentHost, 1);
+        scroll->setWidget(contentHost);
+        // The pallet's own background shows through, as before there was a scroll area.
+        contentHost->setAutoFillBackground(false);
+        scroll->viewport()->setAutoFillBackground(false);
+        layout->addWidget(scroll, 1);
 
         footer = new QWidget(this);
         footer->setObjectName(QStringLiteral("kest.Pallet.footer"));

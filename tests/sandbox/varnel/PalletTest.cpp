@@ -19,12 +19,15 @@
 #include "SandboxTest.h"
 #include "TestHelpers.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -506,6 +509,56 @@ TEST_F(PalletTest, WithoutALoopItShowsAndHidesAndRecordsEveryCall)
     EXPECT_EQ(shows[0].end, PalletEnd::Closed);
     EXPECT_EQ(shows[1].end, PalletEnd::Closed);
     EXPECT_EQ(shows[1].footerIndex, 0);
+}
+
+// Rows that need 250 pixels at their width, as a form's wrapped descriptions do, though at the least they fit
+// in much less.
+class Rows : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {300, 250}; }
+    QSize minimumSizeHint() const override { return {300, 50}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int) const override { return 250; }
+};
+
+class TallContent : public QWidget {
+public:
+    TallContent() { (new QVBoxLayout(this))->addWidget(new Rows(this)); }
+};
+
+TEST_F(PalletTest, AContentTallerThanTheRoomGivenScrollsAboveTheFooter)
+{
+    const struct {
+        const char* name;
+        int height;          // the pallet's own height; 0: none given
+        bool scrolls;
+    } cases[] = {{"no height given", 0, false}, {"a height below the content's wish", 200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pallet tall(false);
+        tall.m_caption = L"表单";
+        tall.rFooter().m_captions = {L"确定"};
+        tall.m_height = c.height;
+        auto* content = new TallContent;
+        tall.setQtContent(content, true);
+        tall.show(false);
+        QDialog* window = tall.qtWidget();
+        ASSERT_NE(window, nullptr);
+        QCoreApplication::processEvents();
+        auto* footer = window->findChild<QWidget*>(QStringLiteral("kest.Pallet.footer"));
+        auto* scroll = window->findChild<QAbstractScrollArea*>(QStringLiteral("kest.Pallet.scroll"));
+        ASSERT_TRUE(footer && scroll);
+        if (c.height > 0) {
+            EXPECT_EQ(window->height(), c.height);
+        }
+        // What shows of the content ends above the footer, and the rest is reached with the scroll bar.
+        const QRect shown = scroll->viewport()->rect().translated(scroll->viewport()->mapTo(window, QPoint()));
+        EXPECT_LE(shown.bottom(), footer->geometry().top());
+        EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), c.scrolls);
+        EXPECT_GE(content->height(), 250);
+        tall.hide(true);
+    }
 }
 
 TEST_F(PalletTest, OneStyleSheetServesEveryPalletOfATheme)
