@@ -80,8 +80,10 @@ void prepareBoard(kest::KestFilledPatternBoard& board, const Scene& scene)
 double boardBuild(kest::KestFilledPatternBoard& board)
 {
     const double seconds = kest::bench::secondsOf([&board] { board.build(); });
-    // The replaced popup goes outside the time.
+    // Outside the time, as the event loop between two of a user's builds: the replaced popup goes, and what the
+    // build posted is delivered, so that the next build does not post onto a queue that no loop ever empties.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
     return seconds;
 }
 

@@ -7,9 +7,15 @@
 // cycles from there on.
 //
 // Qt's pixmap cache is emptied before memory is taken: Qt keeps a picture of each repaint of a style-sheeted
-// widget there, whatever the program does, until the cache reaches its own limit.
+// widget there, whatever the program does, until the cache reaches its own limit. Emptying it leaves the
+// pictures' names behind (a style sheet makes a new name for every repaint), which Qt's own timer drops within
+// half a minute; the soak's cycles come faster than that, so it drops them itself as that timer does.
+// What is left on the offscreen platform (about 300 B a cycle) is its own record of each native window it has
+// drawn, the views' among them, which it keeps as long as the main window; on an X server (xvfb-run with
+// QT_QPA_PLATFORM=xcb) a cycle adds about 15 B.
 //
 //   SoakBench [--cycles=1000]
+#define Q_TEST_QPIXMAPCACHE  // QPixmapCache::flushDetachedPixmaps, the step of Qt's own timer
 #include "BenchSupport.h"
 #include "HostConfiguration.h"
 #include <Component/KestMainWindow.h>
@@ -41,6 +47,7 @@ struct Memory {
 Memory memoryNow()
 {
     QPixmapCache::clear();
+    QPixmapCache::flushDetachedPixmaps();
     Memory memory;
     if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
         long size = 0;

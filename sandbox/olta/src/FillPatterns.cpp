@@ -90,6 +90,8 @@ bool cutLines(const Bounds& bounds, double angleDegrees, double spacing, std::ve
     if (last - first + 1 > static_cast<double>(sandbox::FillPatternData::maximumPieces))
         return false;
     constexpr double eps = 1e-12;
+    if (last >= first)
+        lines.reserve(lines.size() + 2 * static_cast<std::size_t>(last - first + 1));
     for (double k = first; k <= last; k += 1) {
         const double px = nx * k * spacing, py = ny * k * spacing;
         double from = std::numeric_limits<double>::lowest(), to = std::numeric_limits<double>::max();
@@ -119,6 +121,8 @@ bool cutDots(const Bounds& bounds, double spacing, std::vector<Vector3d>& points
     const double firstY = std::ceil(bounds.bottom / spacing), lastY = std::floor(bounds.top / spacing);
     if ((lastX - firstX + 1) * (lastY - firstY + 1) > static_cast<double>(sandbox::FillPatternData::maximumPieces))
         return false;
+    if (lastX >= firstX && lastY >= firstY)
+        points.reserve(points.size() + static_cast<std::size_t>((lastX - firstX + 1) * (lastY - firstY + 1)));
     for (double i = firstX; i <= lastX; i += 1) {
         for (double j = firstY; j <= lastY; j += 1)
             points.emplace_back(i * spacing, j * spacing, 0.0);
@@ -222,9 +226,15 @@ bool FillPatternData::Discretize(const IPolygon* region, double scale, std::vect
     }
     if (!cut)
         return false;
-    triangles.insert(triangles.end(), cutTriangles.begin(), cutTriangles.end());
-    lines.insert(lines.end(), cutLines_.begin(), cutLines_.end());
-    points.insert(points.end(), cutPoints.begin(), cutPoints.end());
+    const auto append = [](std::vector<Vector3d>& to, std::vector<Vector3d>& from) {
+        if (to.empty())
+            to.swap(from);
+        else
+            to.insert(to.end(), from.begin(), from.end());
+    };
+    append(triangles, cutTriangles);
+    append(lines, cutLines_);
+    append(points, cutPoints);
     return true;
 }
 

@@ -601,9 +601,13 @@ void ItemWidget::showCommon(QWidget& widget, const char* kindName) const
         widget.setEnabled(shown->isEnabled());
         widget.setProperty("kestDisabledByItem", !shown->isEnabled());
     }
-    // A widget with a parent only: showing a parentless one would open a window.
-    if (widget.parentWidget())
-        widget.setVisible(shown->isVisible());
+    // A widget with a parent only: showing a parentless one would open a window. One that is not hidden shows
+    // with its parent; showing it while the parent is still hidden would only polish it early.
+    if (QWidget* parent = widget.parentWidget()) {
+        const bool visible = shown->isVisible();
+        if (!visible || widget.isHidden() || parent->isVisible())
+            widget.setVisible(visible);
+    }
 }
 
 void tellHandlerOf(Item* sender, const std::function<void(IItemEventHandler&)>& call)

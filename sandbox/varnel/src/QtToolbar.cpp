@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QVariant>
 
+#include <initializer_list>
+
 namespace kest {
 
 namespace detail {
@@ -19,27 +21,32 @@ QString hexOf(const Color& color)
     return QString::fromStdString(color.hex(true));
 }
 
-// A rule that sets only the colours that are there.
+// A rule that sets only the colours that are there. Every toolbar widget makes its sheet anew: it is written
+// with plain appends.
 class Rule {
 public:
-    explicit Rule(const char* selector) : m_text(QString::fromLatin1(selector) + QStringLiteral(" {")) {}
-    Rule& set(const char* property, const Color& color)
-    {
-        m_text += QStringLiteral(" %1: %2;").arg(QString::fromLatin1(property), hexOf(color));
-        return *this;
-    }
+    explicit Rule(const char* selector) : Rule(QString::fromLatin1(selector)) {}
+    explicit Rule(const QString& selector) : m_text(selector) { m_text += QLatin1String(" {"); }
+    Rule& set(const char* property, const Color& color) { return append(property, QLatin1String(color.hex(true).c_str())); }
     Rule& set(const char* property, const OwnedColor& color)
     {
         return color ? set(property, *color) : *this;
     }
-    Rule& set(const char* property, const QString& value)
-    {
-        m_text += QStringLiteral(" %1: %2;").arg(QString::fromLatin1(property), value);
-        return *this;
-    }
-    QString text() const { return m_text + QStringLiteral(" }\n"); }
+    Rule& set(const char* property, const QString& value) { return append(property, value); }
+    QString text() const { return m_text + QLatin1String(" }\n"); }
 
 private:
+    template <class Value>
+    Rule& append(const char* property, const Value& value)
+    {
+        m_text += QLatin1Char(' ');
+        m_text += QLatin1String(property);
+        m_text += QLatin1String(": ");
+        m_text += value;
+        m_text += QLatin1Char(';');
+        return *this;
+    }
+
     QString m_text;
 };
 
@@ -48,11 +55,21 @@ Color disabledOf(const Color& color, int alpha)
     return Color(color.red(), color.green(), color.blue(), static_cast<std::uint8_t>(std::clamp(alpha, 0, 255)));
 }
 
-QString buttonRules(const char* selector, const ButtonAppearanceSetting& button)
+// The rules of every button class named, one rule for all of them in each state.
+QString buttonRules(std::initializer_list<const char*> classes, const ButtonAppearanceSetting& button)
 {
     const Region& padding = button.padding();
-    const QString base = QString::fromLatin1(selector);
-    QString sheet = Rule(selector)
+    const auto state = [&](const char* suffix) {
+        QString selectors;
+        for (const char* name : classes) {
+            if (!selectors.isEmpty())
+                selectors += QLatin1String(", ");
+            selectors += QLatin1String(name);
+            selectors += QLatin1String(suffix);
+        }
+        return selectors;
+    };
+    QString sheet = Rule(state(""))
                         .set("background", button.backgroundColor())
                         .set("color", button.textColor())
                         .set("border", QStringLiteral("%1px solid %2").arg(button.m_borderWidth).arg(hexOf(button.borderColor())))
@@ -63,24 +80,23 @@ QString buttonRules(const char* selector, const ButtonAppearanceSetting& button)
                                             .arg(padding.m_bottom)
                                             .arg(padding.m_left))
                         .text();
-    const auto state = [&](const char* suffix) { return (base + QString::fromLatin1(suffix)).toLatin1(); };
-    sheet += Rule(state(":hover").constData())
+    sheet += Rule(state(":hover"))
                  .set("background", button.hoverColor())
                  .set("color", button.hoveredTextColor())
                  .set("border-color", button.hoveredBorderColor())
                  .text();
-    sheet += Rule(state(":pressed").constData())
+    sheet += Rule(state(":pressed"))
                  .set("background", button.pressedColor())
                  .set("color", button.pressedTextColor())
                  .set("border-color", button.pressedBorderColor())
                  .text();
-    sheet += Rule(state(":checked").constData())
+    sheet += Rule(state(":checked"))
                  .set("background", button.selectedColor())
                  .set("color", button.selectedTextColor())
                  .set("border-color", button.selectedBorderColor())
                  .text();
     const int alpha = button.m_disabledAlpha;
-    sheet += Rule(state(":disabled").constData())
+    sheet += Rule(state(":disabled"))
                  .set("background", disabledOf(button.disabledColor(), alpha))
                  .set("color", disabledOf(button.disabledTextColor(), alpha))
                  .set("border-color", disabledOf(button.disabledBorderColor(), alpha))
@@ -118,8 +134,7 @@ QString styleSheetOf(const AppearanceSetting* setting)
                  .set("color", setting->m_descriptionTextColor)
                  .text();
     if (const ButtonAppearanceSetting* button = setting->buttonAppearanceSetting()) {
-        sheet += buttonRules("QPushButton", *button);
-        sheet += buttonRules("QToolButton", *button);
+        sheet += buttonRules({"QPushButton", "QToolButton"}, *button);
     }
     if (const TextAppearanceSetting* text = setting->textAppearanceSetting()) {
         sheet += Rule("QLineEdit")
@@ -182,8 +197,9 @@ QtToolbar::QtToolbar(const Toolbar* toolbar, Direction direction, QWidget* paren
                                                                            : QBoxLayout::TopToBottom,
                                         this);
     m_contents->children = std::make_unique<detail::ChildWidgets>(this, m_contents->layout);
-    m_contents->children->sync(item());
+    // The style before the widgets: each is polished once, under the tree's sheet, and drawn once.
     onItemChanged();
+    m_contents->children->sync(item());
 }
 
 QtToolbar::~QtToolbar() = default;

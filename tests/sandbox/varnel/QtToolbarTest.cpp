@@ -269,6 +269,27 @@ TEST_F(QtToolbarTest, EveryChangeOfAnItemIsRedrawn)
     EXPECT_EQ(push->objectName(), QStringLiteral("OkButton"));
 }
 
+TEST_F(QtToolbarTest, WidgetsOfAToolbarNotShownYetShowWithItAsTheirItemsSay)
+{
+    // Hidden, shown again and hidden for good before the toolbar shows; and once it shows.
+    widget = std::make_unique<QtToolbar>(toolbar.get(), Direction::Vertical);
+    auto* push = qobject_cast<QPushButton*>(sandbox::qtWidgetOf(button));
+    ASSERT_NE(push, nullptr);
+    QWidget* textWidget = sandbox::qtWidgetOf(text);
+    ASSERT_NE(textWidget, nullptr);
+    EXPECT_FALSE(push->isHidden());
+    button->setVisible(false);
+    button->setVisible(true);
+    text->setVisible(false);
+    widget->show();
+    EXPECT_TRUE(push->isVisible());
+    EXPECT_FALSE(textWidget->isVisible());
+    text->setVisible(true);
+    EXPECT_TRUE(textWidget->isVisible()) << "shown again in a shown toolbar";
+    button->setVisible(false);
+    EXPECT_FALSE(push->isVisible());
+}
+
 TEST_F(QtToolbarTest, ItemsAddedLaterAreShownAndRemovedOnesLeave)
 {
     QtToolbar* shown = show();

@@ -13,6 +13,7 @@
 #include "SandboxTest.h"
 
 #include <QAbstractItemModelTester>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -191,29 +192,93 @@ TEST_F(TreeBoardTest, AToolbarWidgetKeepsTheNameItsOwnerGaveIt)
     EXPECT_EQ(widget->objectName(), QStringLiteral("named"));
 }
 
-TEST_F(TreeBoardTest, ImagesComeBackPixelForPixel)
+// A picture of that size whose pixels take `colours` distinct values (0 for a smooth spread of more than 256),
+// some of them transparent or half so when `clear`.
+QImage pictureOf(QSize size, int colours, bool clear)
 {
-    // The larger one needs more than one stored block.
-    for (const QSize size : {QSize(7, 5), QSize(200, 100)}) {
-        SCOPED_TRACE(size.width());
-        QImage image(size, QImage::Format_ARGB32);
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width(); ++x)
-                image.setPixelColor(x, y, QColor((x * 30) % 256, (y * 40) % 256, 100, (x + y) % 2 ? 255 : 0));
-        }
-        const QImage back = sandbox::imageOf(Utility::convertPixmapToWString(QPixmap::fromImage(image)));
-        ASSERT_EQ(back.size(), image.size());
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width(); ++x) {
-                if (image.pixelColor(x, y).alpha() == 255) {
-                    ASSERT_EQ(back.pixelColor(x, y), image.pixelColor(x, y)) << x << "," << y;
-                } else {
-                    ASSERT_EQ(back.pixelColor(x, y).alpha(), 0);
-                }
-            }
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int n = colours > 0 ? (x + y * size.width()) % colours : 0;
+            const QColor colour = colours > 0 ? QColor((n * 37) % 256, (n * 91) % 256, 200 - n % 7, clear && n % 3 ? 255 / (n % 3 + 1) : 255)
+                                              : QColor((x * 30) % 256, (y * 40) % 256, 100, clear && (x + y) % 2 ? 0 : 255);
+            image.setPixelColor(x, y, colour);
         }
     }
+    return image;
+}
+
+TEST_F(TreeBoardTest, ImagesComeBackPixelForPixel)
+{
+    struct Case {
+        const char* what;
+        QSize size;
+        int colours;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"two colours: a palette of 1 bit, rows not a whole byte", {13, 5}, 2, true},
+        {"four colours: 2 bits", {9, 3}, 4, true},
+        {"sixteen colours: 4 bits", {11, 4}, 16, false},
+        {"seventeen colours: 8 bits", {17, 5}, 17, true},
+        {"256 colours, the most a palette holds", {32, 8}, 256, false},
+        {"more than 256 colours: RGBA", {7, 5}, 0, true},
+        {"RGBA over more than one stored block", {200, 100}, 0, true},
+        {"one opaque colour", {3, 1}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPixmap pixmap = QPixmap::fromImage(pictureOf(c.size, c.colours, c.clear));
+        const QImage back = sandbox::imageOf(Utility::convertPixmapToWString(pixmap));
+        ASSERT_EQ(back.size(), c.size);
+        // What the pixmap holds comes back exactly, half-transparent pixels too.
+        const QImage expected = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage read = back.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < c.size.height(); ++y) {
+            for (int x = 0; x < c.size.width(); ++x)
+                ASSERT_EQ(read.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+        }
+        EXPECT_EQ(back.hasAlphaChannel(), c.clear);
+    }
     EXPECT_TRUE(Utility::convertPixmapToWString(QPixmap()).empty());
+}
+
+TEST_F(TreeBoardTest, ImagesThatOtherWritersMadeAreReadAndBrokenOnesAreNot)
+{
+    const QImage image = pictureOf({20, 10}, 0, true);
+    QByteArray compressed;
+    QBuffer buffer(&compressed);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG", 0));
+    const auto wide = [](const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()).toStdWString(); };
+    const QImage read = sandbox::imageOf(wide(compressed)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(read.size(), image.size()) << "Qt's own PNG, deflated";
+    EXPECT_EQ(read.pixel(2, 4), image.pixel(2, 4)) << "an opaque pixel";
+
+    const std::wstring ours = picture(Qt::red);
+    const QByteArray bytes = QByteArray::fromBase64(QString::fromStdWString(ours).toLatin1());
+    struct Case {
+        const char* what;
+        std::wstring text;
+    };
+    const auto flipped = [&bytes, &wide](int at) {
+        QByteArray broken = bytes;
+        broken[at] = static_cast<char>(broken[at] ^ 0x10);
+        return wide(broken);
+    };
+    const Case cases[] = {
+        {"a pixel changed: the stream's checksum fails", flipped(bytes.size() - 20)},
+        {"a colour of the palette changed: only its chunk's checksum tells", flipped(8 + 25 + 8 + 1)},
+        {"the header changed", flipped(17)},
+        {"cut short", wide(bytes.left(bytes.size() - 12))},
+        {"not base-64", L"not an image!"},
+        {"a length that base-64 never has", ours.substr(0, ours.size() - 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(Utility::convertWStringToPixmap(c.text).isNull());
+    }
+    EXPECT_FALSE(Utility::convertWStringToPixmap(ours).isNull()) << "the unbroken one";
 }
 
 TEST(ItemPositionCalculatorTest, APopupOpensBelowOrAboveWhereTheScreenHasRoomAndStaysOnIt)
