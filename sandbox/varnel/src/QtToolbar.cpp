@@ -108,7 +108,7 @@ QString buttonRules(std::initializer_list<const char*> classes, const ButtonAppe
 
 QString buttonStyleSheetOf(const char* selector, const ButtonAppearanceSetting& button)
 {
-    return buttonRules(selector, button);
+    return buttonRules({selector}, button);
 }
 
 QString styleSheetOf(const AppearanceSetting* setting)
