@@ -221,11 +221,18 @@ public:
     const QString& display() const { return m_display; }
     bool windowManagerStarted() const { return m_windowManagerStarted; }
 
-    // The window manager announces itself on the root window once it manages the screen.
-    bool windowManagerReady() const
+    // The window manager announces itself on the root window once it manages the screen. On a loaded machine it
+    // may take its time, or quit before it takes the screen (it is then started again, twice at most).
+    bool windowManagerReady()
     {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(20000);
+        int restarts = 0;
         while (!deadline.hasExpired()) {
+            if (m_windowManager.state() == QProcess::NotRunning && restarts < 2) {
+                ++restarts;
+                m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+                m_windowManager.waitForStarted(10000);
+            }
             QProcess probe;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("DISPLAY"), m_display);
@@ -252,7 +259,7 @@ TEST(HostTour, RunsOnARealXServerWithAWindowManager)
     if (!x.problem().isEmpty())
         GTEST_SKIP() << x.problem().toStdString() << " (scripts/install-deps installs xvfb)";
     ASSERT_TRUE(x.windowManagerStarted()) << "openbox cannot start (scripts/install-deps installs it)";
-    ASSERT_TRUE(x.windowManagerReady()) << "openbox does not manage the screen";
+    ASSERT_TRUE(x.windowManagerReady()) << "openbox does not manage the screen within 20 s";
 
     QTemporaryDir directory;
     QTemporaryDir runtime;

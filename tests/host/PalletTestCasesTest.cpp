@@ -3,7 +3,7 @@
 #include "HostTools.h"
 #include "KestMainWindow.h"
 #include "SampleProject.h"
-#include "SandboxTest.h"
+#include "HostTestSupport.h"
 #include "TestHelpers.h"
 
 #include <kest/MessageBoard.h>
@@ -20,28 +20,7 @@
 
 namespace {
 
-class PalletTestCasesTest : public kest::test::SandboxTest {
-protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        window = std::make_unique<kest::KestMainWindow>(L"Configurations", L"", L"Product");
-        olta::IUiManager::Get()->SetApplicationWindow(window.get());
-        host::registerProjectCommands();
-        host::registerToolCommands();
-        window->Initialize();
-    }
-    void TearDown() override
-    {
-        kest::sandbox::setMessageBoardDriver({});
-        olta::sandbox::closeEverything();
-        olta::IUiManager::Get()->SetApplicationWindow(nullptr);
-        window.reset();
-        SandboxTest::TearDown();
-    }
-
-    std::unique_ptr<kest::KestMainWindow> window;
-};
+using PalletTestCasesTest = host::test::HostTest;
 
 TEST_F(PalletTestCasesTest, TheThreeTestsAreRegisteredAndTheMessageBoardTestReportsByName)
 {
@@ -52,7 +31,8 @@ TEST_F(PalletTestCasesTest, TheThreeTestsAreRegisteredAndTheMessageBoardTestRepo
         ASSERT_NE(command, nullptr);
         EXPECT_EQ(command->GetCommandId(), id);
     }
-    kest::sandbox::setMessageBoardDriver([](kest::MessageBoard& board) { kest::sandbox::pressMessageBoardButton(board, 1); });
+    kest::sandbox::setMessageBoardDriver(
+        [](kest::MessageBoard& board) { kest::sandbox::pressMessageBoardButton(board, 1); });
     const std::size_t mark = kest::test::warningMark();
     EXPECT_TRUE(olta::ICommandManager::Get()->SendCommand(L"TestCase_MessageBoardShowCommand"));
     EXPECT_EQ(kest::test::warningsSince(mark), std::vector<std::wstring>{L"eIDCANCEL"});

@@ -97,4 +97,19 @@ void forEachStillThere(const std::vector<T*>& objects, LifeOf lifeOf, Call call)
     }
 }
 
+// Tells each listener of a copy of the list (a listener may add another) for as long as the teller, whose life is
+// given, is still there; null listeners are passed over.
+template <class T, class Call>
+void tellWhileThere(const WatchedLife& teller, const std::vector<T*>& listeners, Call call)
+{
+    const DisplayWatch watch(teller);
+    const std::vector<T*> copy = listeners;
+    for (T* listener : copy) {
+        if (watch.gone())
+            return;
+        if (listener)
+            call(*listener);
+    }
+}
+
 } // namespace kest::detail

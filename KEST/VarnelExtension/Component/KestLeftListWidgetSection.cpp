@@ -107,15 +107,9 @@ void KestLeftListWidgetSection::markListWidgetSizeChanged()
 {
     const std::vector<std::wstring>* names = currentNames();
     const int count = names ? static_cast<int>(names->size()) : 0;
-    const detail::DisplayWatch watch(m_life);
-    // A copy: a watcher may add another.
-    const std::vector<KestViewTemplateSectionWatcher*> watchers = m_watchers;
-    for (KestViewTemplateSectionWatcher* watcher : watchers) {
-        if (watch.gone())
-            return;
-        if (watcher)
-            watcher->onListWidgetSizeChanged(count);
-    }
+    detail::tellWhileThere(m_life, m_watchers, [count](KestViewTemplateSectionWatcher& watcher) {
+        watcher.onListWidgetSizeChanged(count);
+    });
 }
 
 void KestLeftListWidgetSection::switchTableDatas()

@@ -198,15 +198,8 @@ void KestRightTableSection::releaseHolders()
 
 void KestRightTableSection::notifyDataChanged()
 {
-    const detail::DisplayWatch watch(m_life);
-    // A copy: a watcher may add another.
-    const std::vector<KestViewTemplateSectionWatcher*> watchers = m_watchers;
-    for (KestViewTemplateSectionWatcher* watcher : watchers) {
-        if (watch.gone())
-            return;
-        if (watcher)
-            watcher->onDataChanged();
-    }
+    detail::tellWhileThere(m_life, m_watchers,
+                           [](KestViewTemplateSectionWatcher& watcher) { watcher.onDataChanged(); });
 }
 
 KestRightTableSection::TableCellData* KestRightTableSection::cellOf(const Item* item, std::uint8_t kind, int& row,

@@ -54,15 +54,9 @@ void KestTopToolBarSection::onClicked(Item* item)
         return;
     auto* button = static_cast<ButtonEx*>(item);
     try {
-        const detail::DisplayWatch watch(m_life);
-        // A copy: a watcher may add another.
-        const std::vector<KestViewTemplateSectionWatcher*> watchers = m_watchers;
-        for (KestViewTemplateSectionWatcher* watcher : watchers) {
-            if (watch.gone())
-                return;
-            if (watcher)
-                watcher->onToolBarButtonClicked(button);
-        }
+        detail::tellWhileThere(m_life, m_watchers, [button](KestViewTemplateSectionWatcher& watcher) {
+            watcher.onToolBarButtonClicked(button);
+        });
     } catch (...) {
         KEST_WARN(L"A watcher of the toolbar failed" + detail::whatWasThrown());
     }
