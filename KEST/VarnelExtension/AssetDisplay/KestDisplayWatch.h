@@ -61,6 +61,12 @@ inline void WatchedLife::markClosed() const
         watch->m_sawClose = true;
 }
 
+// A watch on the stack is linked into its object's chain and unlinks itself in its destructor; g++ 12's optimiser
+// sees only the link and warns of a dangling address.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
 inline void DisplayWatch::watch(const WatchedLife& life)
 {
     if (m_life)
@@ -69,6 +75,9 @@ inline void DisplayWatch::watch(const WatchedLife& life)
     m_next = life.m_watches;
     life.m_watches = this;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
 inline DisplayWatch::~DisplayWatch()
 {
