@@ -69,12 +69,22 @@ Color Color::fromCode(int code, bool disabled)
 
 std::string Color::hex(bool withNumberSign) const
 {
-    char text[10];
-    if (m_alpha == 255)
-        std::snprintf(text, sizeof text, "%02x%02x%02x", m_red, m_green, m_blue);
-    else
-        std::snprintf(text, sizeof text, "%02x%02x%02x%02x", m_alpha, m_red, m_green, m_blue);
-    return (withNumberSign ? "#" : "") + std::string(text);
+    // Written by hand: every toolbar's style sheet asks for dozens of these.
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(9);
+    if (withNumberSign)
+        text += '#';
+    const auto put = [&text](std::uint8_t value) {
+        text += digits[value >> 4];
+        text += digits[value & 0xf];
+    };
+    if (m_alpha != 255)
+        put(m_alpha);
+    put(m_red);
+    put(m_green);
+    put(m_blue);
+    return text;
 }
 
 namespace detail {

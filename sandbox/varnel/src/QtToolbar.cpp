@@ -113,8 +113,11 @@ QString buttonStyleSheetOf(const char* selector, const ButtonAppearanceSetting& 
 
 QString styleSheetOf(const AppearanceSetting* setting)
 {
-    // What the setting does not say comes from the theme.
-    QString sheet = Rule("QWidget").set("color", Color::fromCode(0)).text();
+    // What the setting does not say comes from the theme. Room for the whole sheet at once: it is made anew for
+    // every toolbar widget.
+    QString sheet;
+    sheet.reserve(4096);
+    sheet += Rule("QWidget").set("color", Color::fromCode(0)).text();
     sheet += Rule("QLabel[kestRole=\"error\"]").set("color", Color::fromCode(17)).text();
     sheet += Rule("QLineEdit[kestError=\"true\"]").set("border", QStringLiteral("1px solid %1").arg(hexOf(Color::fromCode(17)))).text();
     if (!setting)

@@ -48,10 +48,10 @@ public:
 } // namespace
 
 TreeBoardWidget::TreeBoardWidget(TreeBoard* board, QWidget* parent)
-    : QTreeView(parent), ItemWidget(board), m_model(new QStandardItemModel(this))
+    : QTreeView(parent), ItemWidget(board), m_model(new QStandardItemModel(this)), m_rows(new RowDelegate(this))
 {
-    setModel(m_model);
-    setItemDelegate(new RowDelegate(this));
+    // The model and the rows' delegate join the view once it is first brought up to date (see ensureCurrent):
+    // until then the view has nothing to show, and a popup built but never opened does not pay for their wiring.
     setUniformRowHeights(true);
     setMouseTracking(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,7 +79,7 @@ void TreeBoardWidget::redraw()
     showCommon(*this, "kest.TreeBoard");
     const TreeViewAppearanceSetting* style = treeStyleOf(*shown);
     const int rowHeight = rowHeightOf(*shown);
-    static_cast<RowDelegate*>(itemDelegate())->m_height = rowHeight;
+    static_cast<RowDelegate*>(m_rows)->m_height = rowHeight;
     setIconSize(QSize(style && style->m_iconWidth > 0 ? style->m_iconWidth : 16, std::max(1, rowHeight - 2)));
     setHeaderHidden(!style || !style->m_showHeader);
     setRootIsDecorated(shown->hasLinkLine());
@@ -140,6 +140,10 @@ void TreeBoardWidget::ensureCurrent()
     if (!m_stale)
         return;
     m_stale = false;
+    if (model() != m_model) {
+        setItemDelegate(m_rows);
+        setModel(m_model);
+    }
     TreeBoard* shown = board();
     m_model->clear();
     if (!shown)

@@ -6,6 +6,7 @@
 #include <QTreeView>
 
 class QStandardItemModel;
+class QStyledItemDelegate;
 
 namespace kest {
 
@@ -39,6 +40,7 @@ private:
     void told(const QModelIndex& index, bool click);
 
     QStandardItemModel* m_model;
+    QStyledItemDelegate* m_rows;  // every row as high as the style says
     // The model lags behind the board while the view is hidden: pictures are decoded only to be seen.
     bool m_stale = true;
 };

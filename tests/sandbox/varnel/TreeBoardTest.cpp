@@ -179,6 +179,16 @@ TEST_F(TreeBoardTest, TheViewIsAsHighAsItsRowsUpToTheStylesHeight)
     EXPECT_EQ(view->sizeHint(), QSize(300, 2 * 18 + frame));
     fill(8);  // ten rows would be 180 high
     EXPECT_EQ(view->sizeHint(), QSize(300, 100));
+    // Drawn, every row is as high as the style says, whether the view was reached hidden or only once shown.
+    style->m_rowHeight = 22;
+    widget = std::make_unique<QtToolbar>(toolbar.get(), Direction::Vertical);
+    widget->show();
+    view = widget->findChild<QTreeView*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->model(), nullptr);
+    ASSERT_EQ(view->model()->rowCount(), 10);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(view->visualRect(view->model()->index(row, 0)).height(), 22) << "row " << row;
 }
 
 TEST_F(TreeBoardTest, AToolbarWidgetKeepsTheNameItsOwnerGaveIt)
